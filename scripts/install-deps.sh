@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that the build, the sketch and the tests need,
+# and only those that are missing.
+set -euo pipefail
+
+packages=(
+  cmake g++ make
+  freeglut3-dev libglu1-mesa-dev libgl1-mesa-dri libglx-mesa0
+  libx11-dev libxtst-dev libxfixes-dev xvfb
+  libgtest-dev libbenchmark-dev valgrind
+)
+
+missing=()
+for package in "${packages[@]}"; do
+  status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+  [ "$status" = "install ok installed" ] || missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+"${sudo[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
