@@ -17,10 +17,17 @@ void openWindow(ofAppBaseWindow* window, int width, int height, int screenMode);
 // once and enters the window's loop. The GLUT loop never returns; the
 // headless one returns at once and the test turns the loop itself.
 void runApp(ofBaseApp* app);
+// Everything runApp does but entering the loop: tests then turn the loop
+// themselves (kit/ofLoop.h, or the headless window's turns).
+void startApp(ofBaseApp* app);
 
 // What the exit handler does, callable early (tests): the application's
 // exit, then delete; afterwards no application is current.
 void closeApp();
+
+// The window that openWindow set up, or null (tests reach the GLUT window
+// through it).
+ofAppBaseWindow* currentWindow();
 
 // The window's current size in pixels; cheap enough to call per point.
 int windowWidth();

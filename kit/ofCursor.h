@@ -4,3 +4,5 @@
 
 // Moves the counter up (show) or down (hide) and returns its new value.
 int showCursor(bool show);
+// The counter as it stands (tests).
+int cursorCounter();

@@ -1,0 +1,39 @@
+// testApp::draw: the stroke as one smoothed white line strip, then the
+// restart button, a white outline or, after a click on it, a fading disc.
+#include <GL/gl.h>
+
+#include "ofMain.h"
+#include "testApp.h"
+
+namespace {
+// The fade covers the draws with frameCount - fadeStartFrame from 0 to 100.
+const int fadeDraws = 100;
+}  // namespace
+
+void testApp::draw() {
+    // The kit clears every later turn with this; the first one is grey.
+    setBackground(0, 0, 0);
+    disableFill();
+    setColor(255, 255, 255);
+    // Blending has been on since setup, so the strip's edges blend.
+    glEnable(GL_LINE_SMOOTH);
+    glBegin(GL_LINE_STRIP);
+        for (const Trivec& point : stroke) point.emitVertex();
+    glEnd();
+
+    int d = frameCount - fadeStartFrame;
+    if (d <= fadeDraws) {
+        // Rounded to float, then truncated: (d * 255) div 100 for d in 0..100.
+        int grey = (int)(float)((long double)d / 100.0 * 255.0);
+        enableFill();
+        setColor(grey, grey, grey);
+    } else {
+        disableFill();
+    }
+    // Drawn twice on purpose: the second smoothed outline brightens the
+    // first one's edge pixels. The height is read for each, so the button
+    // follows the window's bottom edge at once.
+    drawCircle(buttonRadius, (float)windowHeight() - buttonRadius, buttonRadius);
+    drawCircle(buttonRadius, (float)windowHeight() - buttonRadius, buttonRadius);
+    frameCount = frameCount + 1;
+}

@@ -1,0 +1,354 @@
+// testApp's set-up, mouse and key handlers, restart and the pointer, driven
+// through the headless window's turns so that the kit's routing runs too.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "ofAppHeadlessWindow.h"
+#include "ofMain.h"
+#include "testApp.h"
+
+namespace {
+
+std::vector<uint32_t> bitsOf(const TrivecQueue& queue) {
+    std::vector<uint32_t> bits;
+    for (const Trivec& p : queue) {
+        for (float v : {p.x, p.y, p.z}) {
+            uint32_t b;
+            std::memcpy(&b, &v, sizeof b);
+            bits.push_back(b);
+        }
+    }
+    return bits;
+}
+
+std::vector<uint32_t> bitsOf(std::initializer_list<Trivec> points) {
+    return bitsOf(TrivecQueue(points));
+}
+
+// The display counter is the process's: each test puts it back where it
+// found it, so that every test starts from a shown pointer at 0.
+struct CounterRestorer {
+    int start = cursorCounter();
+    ~CounterRestorer() {
+        while (cursorCounter() < start) showCursor(true);
+        while (cursorCounter() > start) showCursor(false);
+    }
+};
+
+// Ends the application however the test leaves.
+struct AppCloser {
+    ~AppCloser() {
+        setRandomSource({});
+        closeApp();
+    }
+};
+
+// Every field of the sketch, to show that a handler changed nothing.
+struct Fields {
+    int mouseX, mouseY;
+    float buttonRadius;
+    int fadeStartFrame, frameCount;
+    std::vector<uint32_t> stroke;
+    bool isDrawing;
+    int mode;
+    std::vector<uint32_t> mouseTrail, attractor;
+    bool cursorShown;
+
+    explicit Fields(const testApp& app)
+        : mouseX(app.mouseX), mouseY(app.mouseY), buttonRadius(app.buttonRadius),
+          fadeStartFrame(app.fadeStartFrame), frameCount(app.frameCount), stroke(bitsOf(app.stroke)),
+          isDrawing(app.isDrawing), mode(app.mode), mouseTrail(bitsOf(app.mouseTrail)),
+          attractor(bitsOf({app.attractor})), cursorShown(app.cursorShown) {}
+
+    bool operator==(const Fields& o) const {
+        return mouseX == o.mouseX && mouseY == o.mouseY && buttonRadius == o.buttonRadius &&
+               fadeStartFrame == o.fadeStartFrame && frameCount == o.frameCount && stroke == o.stroke &&
+               isDrawing == o.isDrawing && mode == o.mode && mouseTrail == o.mouseTrail &&
+               attractor == o.attractor && cursorShown == o.cursorShown;
+    }
+};
+
+// Keeps a copy of the fields as setup left them, before the first update.
+struct SetupProbe : testApp {
+    void setup() override {
+        testApp::setup();
+        afterSetup.emplace_back(*this);
+        counterAfterSetup = cursorCounter();
+    }
+    std::vector<Fields> afterSetup;
+    int counterAfterSetup = 0;
+};
+
+// A sketch on a 1024 x 768 headless window whose full screen is also
+// 1024 x 768, after its first display turn (mouse events pass from then on).
+class SketchInput : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(cursorCounter(), 0);
+        openWindow(&window, 1024, 768, 0);
+        app = new testApp;
+        runApp(app);
+        window.display();
+        ASSERT_EQ(windowHeight(), 768);
+    }
+    void TearDown() override {
+        setRandomSource({});
+        closeApp();
+    }
+
+    // A non-empty stroke, a mode no restart gives and a known frame count,
+    // so that a restart and its fade show.
+    void prepareForRestart() {
+        app->stroke = {Trivec(1.0f, 2.0f), Trivec(3.0f, 4.0f)};
+        app->mode = 0;
+        app->frameCount = 42;
+        setRandomSource([] { return 6554; });  // 1 + floor(20 * 6554 / 32768) = 5
+    }
+    bool restarted() const { return app->stroke.empty() && app->mode == 5; }
+
+    ofAppHeadlessWindow window{1024, 768};
+    CounterRestorer counterRestorer;  // after the window: it may still show the pointer
+    testApp* app = nullptr;
+};
+
+TEST(SketchSetup, LeavesTheStartStateAndHidesThePointer) {
+    ASSERT_EQ(cursorCounter(), 0);
+    ofAppHeadlessWindow window(1920, 1080);
+    CounterRestorer counterRestorer;
+    AppCloser closer;
+    openWindow(&window, 1024, 768, 0);
+    window.recordQueries = true;
+    SetupProbe* app = new SetupProbe;
+    runApp(app);
+
+    ASSERT_EQ(app->afterSetup.size(), 1u);
+    const Fields& f = app->afterSetup[0];
+    EXPECT_EQ(f.buttonRadius, 30.0f);
+    EXPECT_EQ(f.mode, 17);
+    EXPECT_EQ(f.frameCount, 0);
+    EXPECT_EQ(f.fadeStartFrame, -1000);
+    EXPECT_FALSE(f.isDrawing);
+    EXPECT_TRUE(f.stroke.empty());
+    EXPECT_TRUE(f.mouseTrail.empty());
+    // From the 1024 x 768 window: full screen waits for the first display turn.
+    EXPECT_EQ(f.attractor, bitsOf({Trivec(512.0f, 384.0f, 0.0f)}));
+    EXPECT_EQ(window.queryLog.substr(0, 2), "WH");
+    EXPECT_FALSE(f.cursorShown);
+    EXPECT_EQ(app->counterAfterSetup, -1);
+    EXPECT_FALSE(window.pointerVisible);
+
+    EXPECT_EQ(window.fullScreenRequests, 0);
+    window.display();
+    EXPECT_EQ(window.fullScreenRequests, 1);
+    EXPECT_EQ(windowHeight(), 1080);
+}
+
+struct PressCase {
+    int x, y;
+    bool restarts;
+};
+
+const PressCase pressCases[] = {
+    {59, 709, true},   // the hit square's top-right pixel
+    {0, 767, true},    // the window's bottom-left pixel
+    {60, 709, false},  // one column right of the square
+    {59, 708, false},  // one row above it
+    {500, 300, false},
+};
+
+TEST_F(SketchInput, PressHitsTheSquareAroundTheButtonWithAnyButton) {
+    for (const PressCase& c : pressCases) {
+        for (int button = 0; button < 3; ++button) {
+            SCOPED_TRACE(testing::Message() << "(" << c.x << ", " << c.y << ") button " << button);
+            prepareForRestart();
+            app->isDrawing = false;
+            app->fadeStartFrame = -1000;
+            window.mousePressed(c.x, c.y, button);
+            EXPECT_EQ(restarted(), c.restarts);
+            EXPECT_EQ(app->isDrawing, !c.restarts);
+            EXPECT_EQ(app->fadeStartFrame, c.restarts ? 42 : -1000);
+            EXPECT_EQ(app->stroke.size(), c.restarts ? 0u : 2u);
+            window.mouseReleased(c.x, c.y, button);
+            EXPECT_FALSE(app->isDrawing);
+        }
+    }
+}
+
+TEST_F(SketchInput, PressAsksTheHeightOnlyWhenTheColumnIsInside) {
+    int before = window.heightQueries;
+    window.mousePressed(60, 760, 0);
+    EXPECT_EQ(window.heightQueries, before);
+    window.mousePressed(59, 100, 0);
+    EXPECT_EQ(window.heightQueries, before + 1);
+}
+
+TEST_F(SketchInput, PressReadsTheMouseFieldsNotItsArguments) {
+    prepareForRestart();
+    app->mouseX = 10;
+    app->mouseY = 760;
+    app->mousePressed(500, 10, 0);
+    EXPECT_TRUE(restarted());
+
+    app->isDrawing = false;
+    app->mouseX = 500;
+    app->mouseY = 10;
+    app->mousePressed(10, 760, 0);
+    EXPECT_TRUE(app->isDrawing);
+}
+
+TEST_F(SketchInput, SecondButtonOnTheCornerRestartsAndKeepsDrawing) {
+    for (int releasedFirst : {0, 2}) {
+        SCOPED_TRACE(releasedFirst);
+        prepareForRestart();
+        window.mousePressed(500, 300, 0);
+        ASSERT_TRUE(app->isDrawing);
+        window.mousePressed(10, 760, 2);
+        EXPECT_TRUE(restarted());
+        EXPECT_TRUE(app->isDrawing);
+        // Either release clears it, though the other button is still down.
+        window.mouseReleased(releasedFirst == 0 ? 500 : 10, releasedFirst == 0 ? 300 : 760, releasedFirst);
+        EXPECT_FALSE(app->isDrawing);
+    }
+}
+
+TEST_F(SketchInput, DragAfterAPressOnTheButtonDrawsTheNewStroke) {
+    prepareForRestart();
+    window.mousePressed(10, 760, 0);
+    ASSERT_TRUE(restarted());
+    window.mouseDragged(20, 750);
+    window.mouseDragged(100, 200);
+    EXPECT_EQ(bitsOf(app->stroke), bitsOf({Trivec(20.0f, 750.0f, 0.0f), Trivec(100.0f, 200.0f, 0.0f)}));
+}
+
+TEST_F(SketchInput, DragAppendsTheMousePositionWhateverIsDrawingSays) {
+    for (bool drawing : {false, true}) {
+        SCOPED_TRACE(drawing);
+        app->stroke.clear();
+        app->isDrawing = drawing;
+        window.mouseDragged(7, 8);
+        window.mouseDragged(1023, 0);
+        EXPECT_EQ(bitsOf(app->stroke), bitsOf({Trivec(7.0f, 8.0f, 0.0f), Trivec(1023.0f, 0.0f, 0.0f)}));
+        EXPECT_EQ(app->isDrawing, drawing);
+    }
+    // The arguments are not read.
+    app->stroke.clear();
+    app->mouseX = 3;
+    app->mouseY = 4;
+    app->mouseDragged(100, 200, 1);
+    EXPECT_EQ(bitsOf(app->stroke), bitsOf({Trivec(3.0f, 4.0f, 0.0f)}));
+}
+
+TEST_F(SketchInput, SpaceRestartsWithoutTheFadeTheButtonWithIt) {
+    prepareForRestart();
+    app->fadeStartFrame = -1000;
+    window.keyPressed(' ');
+    EXPECT_TRUE(restarted());
+    EXPECT_EQ(app->fadeStartFrame, -1000);
+
+    prepareForRestart();
+    window.mousePressed(30, 738, 0);
+    EXPECT_TRUE(restarted());
+    EXPECT_EQ(app->fadeStartFrame, 42);
+}
+
+TEST_F(SketchInput, RestartChangesOnlyTheStrokeAndTheMode) {
+    app->mouseTrail = {Trivec(5.0f, 6.0f)};
+    app->isDrawing = true;
+    prepareForRestart();
+    Fields before(*app);
+    app->restart();
+    Fields after(*app);
+    EXPECT_TRUE(after.stroke.empty());
+    EXPECT_EQ(after.mode, 5);
+    after.stroke = before.stroke;
+    after.mode = before.mode;
+    EXPECT_TRUE(after == before);
+}
+
+TEST_F(SketchInput, MTogglesThePointerAndTwiceRestoresTheCounter) {
+    ASSERT_EQ(cursorCounter(), -1);
+    window.keyPressed('m');
+    EXPECT_TRUE(app->cursorShown);
+    EXPECT_TRUE(window.pointerVisible);
+    EXPECT_EQ(cursorCounter(), 0);
+    window.keyPressed('m');
+    EXPECT_FALSE(app->cursorShown);
+    EXPECT_FALSE(window.pointerVisible);
+    EXPECT_EQ(cursorCounter(), -1);
+}
+
+TEST_F(SketchInput, OtherKeysDoNothing) {
+    int drawn = 0;
+    setRandomSource([&drawn] { ++drawn; return 0; });
+    app->stroke = {Trivec(1.0f, 2.0f)};
+    Fields before(*app);
+    int counter = cursorCounter();
+    window.keyPressed('M');  // 77: only lower case m toggles
+    window.keyPressed('a');
+    window.specialKeyPressed(109);  // reaches keyPressed as 365
+    app->keyPressed(32 + 256);
+    app->keyPressed(27);  // Escape: the kit ends the program, the sketch does nothing
+    EXPECT_TRUE(Fields(*app) == before);
+    EXPECT_EQ(cursorCounter(), counter);
+    EXPECT_EQ(drawn, 0);
+}
+
+TEST_F(SketchInput, RestartMapsTheGeneratorValueToAMode) {
+    const struct { int r, mode; } cases[] = {{0, 1}, {1638, 1}, {1639, 2}, {32767, 20}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.r);
+        int drawn = 0;
+        int r = c.r;
+        setRandomSource([&drawn, r] { ++drawn; return r; });
+        app->restart();
+        EXPECT_EQ(app->mode, c.mode);
+        EXPECT_EQ(drawn, 1);
+    }
+}
+
+TEST_F(SketchInput, MoveAndKeyReleaseChangeNothingButTheMouseFields) {
+    app->stroke = {Trivec(1.0f, 2.0f)};
+    app->isDrawing = true;
+    window.mouseMoved(11, 12);
+    EXPECT_EQ(app->mouseX, 11);
+    EXPECT_EQ(app->mouseY, 12);
+    Fields before(*app);
+    window.mouseMoved(11, 12);
+    window.keyReleased(' ');
+    window.keyReleased('m');
+    app->mouseMoved(300, 400);
+    EXPECT_TRUE(Fields(*app) == before);
+}
+
+// Each of draw's two circles asks the height anew, so the button follows the
+// window's bottom edge from the draw on which the size changes.
+TEST_F(SketchInput, DrawAsksTheHeightForEachCircle) {
+    window.recordQueries = true;
+    window.display();
+    EXPECT_EQ(window.queryLog, "HH");
+}
+
+TEST(SketchBeforeTheFirstFrame, MouseEventsAreDroppedKeysPass) {
+    ofAppHeadlessWindow window(1024, 768);
+    CounterRestorer counterRestorer;
+    AppCloser closer;
+    openWindow(&window, 1024, 768, 0);
+    testApp* app = new testApp;
+    runApp(app);
+    Fields before(*app);
+    window.mousePressed(10, 760, 0);
+    window.mouseDragged(100, 100);
+    window.mousePressed(500, 300, 1);
+    window.mouseReleased(500, 300, 1);
+    window.mouseMoved(5, 5);
+    EXPECT_TRUE(Fields(*app) == before);
+
+    setRandomSource([] { return 32767; });
+    window.keyPressed(' ');
+    EXPECT_EQ(app->mode, 20);
+}
+
+}  // namespace
