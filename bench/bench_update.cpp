@@ -81,29 +81,38 @@ void countPoints(benchmark::State& state, int n) {
     state.counters["points"] = n;
 }
 
+// The stroke as a fresh copy of the points: where the heap puts its blocks
+// changes a pass over 10^6 points by up to 2x, so mode and floor both run on
+// a copy made the same way, in the same container.
+void freshStroke(const TrivecQueue& points) {
+    TrivecQueue fresh(points);
+    rig().app->stroke.swap(fresh);
+}
+
 void runUpdate(benchmark::State& state, int mode, int n) {
     Rig& r = rig();
     const TrivecQueue& points = pristine(n);
     r.app->mode = mode;
-    r.app->stroke = points;
+    freshStroke(points);
     seedRandom(1);
     int k = 0;
     for (auto _ : state) {
         r.app->update();
         if (++k % kRefill == 0) {
             state.PauseTiming();
-            r.app->stroke = points;
+            r.app->stroke = points;  // same size: copies into the same blocks
             state.ResumeTiming();
         }
     }
     countPoints(state, n);
-    r.app->stroke.clear();
+    TrivecQueue().swap(r.app->stroke);
 }
 
 void runFloor(benchmark::State& state, int mode, int n) {
     Rig& r = rig();
     const TrivecQueue& points = pristine(n);
-    TrivecQueue stroke = points;
+    freshStroke(points);
+    TrivecQueue& stroke = r.app->stroke;
     seedRandom(1);
     int k = 0;
     for (auto _ : state) {
@@ -116,6 +125,7 @@ void runFloor(benchmark::State& state, int mode, int n) {
         }
     }
     countPoints(state, n);
+    TrivecQueue().swap(r.app->stroke);
 }
 
 void runWindowSize(benchmark::State& state, int (*query)()) {

@@ -22,7 +22,9 @@ using FloorPass = void (*)(TrivecQueue&, const FloorInputs&);
 namespace floors {
 
 // Stroke points keep z = +0 and every pivot and target has z = 0, so z + 0
-// stays +0: the floors leave z alone.
+// stays +0: the floors leave z alone. Where a rule may compute in double and
+// double gives the extended result's bits for every float (modes 2 and 5),
+// the floor uses double.
 
 // q turned about (cx, cy) by a, from its offsets and radius: one atan2, one
 // cos, one sin.
@@ -80,10 +82,11 @@ void backward(TrivecQueue& s, Rule rule) {
     for (auto q = s.rbegin(); q != s.rend(); ++q) rule(*q);
 }
 
-// The push of modes 13 and 14, in double, rounded once per coordinate.
+// The push of modes 13 and 14, extended, rounded once per coordinate: in
+// double about one pair in 10^4 would round differently.
 inline void push(Trivec& q, const Trivec& p) {
-    q.x = (float)(q.x - (p.x - (double)q.x) * 0.001);
-    q.y = (float)(q.y - (p.y - (double)q.y) * 0.001);
+    q.x = (float)(q.x - (p.x - (long double)q.x) * 0.001);
+    q.y = (float)(q.y - (p.y - (long double)q.y) * 0.001);
 }
 
 inline void pass1(TrivecQueue& s, const FloorInputs&) {
@@ -119,7 +122,7 @@ inline void pass8(TrivecQueue& s, const FloorInputs& in) {
     forward(s, [m = in.mouse](Trivec& q) {
         long double dx = q.x - (long double)m.x, dy = q.y - (long double)m.y;
         float r = radius(dx, dy);
-        turn(q, (float)(r * 1e-5), m.x, m.y, dx, dy, r);
+        turn(q, (float)(r * (long double)1e-5), m.x, m.y, dx, dy, r);  // double rounds some r differently
     });
 }
 inline void pass9(TrivecQueue& s, const FloorInputs& in) {

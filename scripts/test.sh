@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the unit, pixel and end-to-end tests on a
-# private Xvfb display, then the unit tests again under ASan and UBSan.
+# Builds and runs every test: the unit, pixel and end-to-end tests (each
+# pixel and end-to-end test starts an Xvfb of its own), then the unit tests
+# again under ASan and UBSan.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$jobs"
-scripts/with-xvfb.sh ctest --test-dir build --output-on-failure -j "$jobs"
+ctest --test-dir build --output-on-failure -j "$jobs"
 
 # The sanitizer build holds only the headless unit tests. Any report ends the
 # test process with a failure: leaks at exit, errors at once (no recovery).
