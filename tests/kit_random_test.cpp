@@ -4,20 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "bits.h"
 #include "ofRandom.h"
 
 namespace {
-
-uint32_t bits(float f) {
-    uint32_t b;
-    std::memcpy(&b, &f, sizeof b);
-    return b;
-}
 
 // low + r * (high - low) / 32768 with the difference, the product and the
 // sum each rounded to float, worked in double: each double step is exact
@@ -52,7 +46,7 @@ TEST_P(KitRandomRange, EveryValueOfRIsExactAndInsideTheHalfOpenRange) {
     float lowest = b.high, highest = b.low;
     for (next = 0; next < 32768; ++next) {
         float value = randomRange(b.low, b.high);
-        ASSERT_EQ(bits(value), bits(expectedRange(next, b.low, b.high))) << "r = " << next;
+        ASSERT_EQ(bitsOf(value), bitsOf(expectedRange(next, b.low, b.high))) << "r = " << next;
         ASSERT_GE(value, b.low) << "r = " << next;
         ASSERT_LT(value, b.high) << "r = " << next;
         lowest = std::fmin(lowest, value);

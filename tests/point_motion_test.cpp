@@ -6,29 +6,11 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 
 #include "Trivec.h"
+#include "bits.h"
 
 namespace {
-
-uint32_t bitsOf(float f) {
-    uint32_t u;
-    std::memcpy(&u, &f, sizeof u);
-    return u;
-}
-
-testing::AssertionResult sameBits(const char* actualText, const char* expectedText, Trivec actual,
-                                  Trivec expected) {
-    if (bitsOf(actual.x) == bitsOf(expected.x) && bitsOf(actual.y) == bitsOf(expected.y) &&
-        bitsOf(actual.z) == bitsOf(expected.z))
-        return testing::AssertionSuccess();
-    char text[256];
-    std::snprintf(text, sizeof text, "%s is (%a, %a, %a), %s is (%a, %a, %a)", actualText,
-                  (double)actual.x, (double)actual.y, (double)actual.z, expectedText,
-                  (double)expected.x, (double)expected.y, (double)expected.z);
-    return testing::AssertionFailure() << text;
-}
 
 const float halfPi = 0x1.921fb6p+0f;  // pi / 2 rounded to float
 const float pi = 0x1.921fb6p+1f;

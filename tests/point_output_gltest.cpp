@@ -7,9 +7,9 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <functional>
 
+#include "bits.h"
 #include "Trivec.h"
 #include "hookApp.h"
 #include "ofLoop.h"
@@ -17,12 +17,6 @@
 #include "pixels.h"
 
 namespace {
-
-uint32_t bits(float v) {
-    uint32_t b;
-    std::memcpy(&b, &v, sizeof b);
-    return b;
-}
 
 // Runs body inside the draw of one display turn of the kit, on the kit's
 // screen set-up for a 1024 x 768 window.
@@ -64,7 +58,7 @@ TEST(ProjectToScreen, IdentityMatricesMapTheCubeOntoTheWindow) {
         SCOPED_TRACE(testing::Message() << c.in.x << ", " << c.in.y << ", " << c.in.z);
         EXPECT_EQ(p.x, c.out.x);
         EXPECT_EQ(p.y, c.out.y);
-        EXPECT_EQ(bits(p.z), bits(0.0f));  // a positive zero
+        EXPECT_EQ(bitsOf(p.z), bitsOf(0.0f));  // a positive zero
     }
 }
 
@@ -80,9 +74,9 @@ TEST(ProjectToScreen, AFailedProjectionGivesTheBottomLeftCorner) {
     glLoadIdentity();
     Trivec p(3.0f, 4.0f, 5.0f);
     p.projectToScreen();
-    EXPECT_EQ(bits(p.x), bits(0.0f));
+    EXPECT_EQ(bitsOf(p.x), bitsOf(0.0f));
     EXPECT_EQ(p.y, 768.0f);
-    EXPECT_EQ(bits(p.z), bits(0.0f));
+    EXPECT_EQ(bitsOf(p.z), bitsOf(0.0f));
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
 }
@@ -97,12 +91,12 @@ TEST(ProjectToScreen, UnderTheKitsScreenThePlaneZ0StaysPut) {
             once.projectToScreen();
             EXPECT_NEAR(once.x, in.x, 1e-3);
             EXPECT_NEAR(once.y, in.y, 1e-3);
-            EXPECT_EQ(bits(once.z), bits(0.0f));
+            EXPECT_EQ(bitsOf(once.z), bitsOf(0.0f));
             Trivec twice = once;
             twice.projectToScreen();
             EXPECT_NEAR(twice.x, once.x, 1e-3);
             EXPECT_NEAR(twice.y, once.y, 1e-3);
-            EXPECT_EQ(bits(twice.z), bits(0.0f));
+            EXPECT_EQ(bitsOf(twice.z), bitsOf(0.0f));
         }
     });
 }
@@ -119,7 +113,7 @@ TEST(ProjectToScreen, UnderTheKitsScreenDepthMovesThePointAndIsDropped) {
             p.projectToScreen();
             EXPECT_NEAR(p.x, sx, 1e-2);
             EXPECT_NEAR(p.y, sy, 1e-2);
-            EXPECT_EQ(bits(p.z), bits(0.0f));
+            EXPECT_EQ(bitsOf(p.z), bitsOf(0.0f));
         }
     });
 }

@@ -7,38 +7,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <limits>
 #include <type_traits>
 
 #include "Trivec.h"
+#include "bits.h"
 
 namespace {
-
-uint32_t bitsOf(float f) {
-    uint32_t u;
-    std::memcpy(&u, &f, sizeof u);
-    return u;
-}
-
-float floatOfBits(uint32_t u) {
-    float f;
-    std::memcpy(&f, &u, sizeof f);
-    return f;
-}
-
-// Field-by-field bit equality, so that -0 differs from +0 and NaN payloads count.
-testing::AssertionResult sameBits(const char* actualText, const char* expectedText, Trivec actual,
-                                  Trivec expected) {
-    if (bitsOf(actual.x) == bitsOf(expected.x) && bitsOf(actual.y) == bitsOf(expected.y) &&
-        bitsOf(actual.z) == bitsOf(expected.z))
-        return testing::AssertionSuccess();
-    char text[256];
-    std::snprintf(text, sizeof text, "%s is (%a, %a, %a), %s is (%a, %a, %a)", actualText,
-                  (double)actual.x, (double)actual.y, (double)actual.z, expectedText,
-                  (double)expected.x, (double)expected.y, (double)expected.z);
-    return testing::AssertionFailure() << text;
-}
 
 const float inf = std::numeric_limits<float>::infinity();
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
+#include "bits.h"
 #include "ofAppHeadlessWindow.h"
 #include "ofMain.h"
 #include "testApp.h"
@@ -15,11 +15,7 @@ namespace {
 std::vector<uint32_t> bitsOf(const TrivecQueue& queue) {
     std::vector<uint32_t> bits;
     for (const Trivec& p : queue) {
-        for (float v : {p.x, p.y, p.z}) {
-            uint32_t b;
-            std::memcpy(&b, &v, sizeof b);
-            bits.push_back(b);
-        }
+        for (float v : {p.x, p.y, p.z}) bits.push_back(::bitsOf(v));
     }
     return bits;
 }

@@ -3,9 +3,9 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <utility>
 
+#include "bits.h"
 #include "ofAppHeadlessWindow.h"
 #include "ofAppRunner.h"
 #include "ofRandom.h"
@@ -36,16 +36,6 @@ float rangeValue(float low, float high, int k) {
 }
 
 namespace {
-
-uint32_t bits(float v) {
-    uint32_t b;
-    std::memcpy(&b, &v, sizeof b);
-    return b;
-}
-
-bool sameBits(const Trivec& a, const Trivec& b) {
-    return bits(a.x) == bits(b.x) && bits(a.y) == bits(b.y) && bits(a.z) == bits(b.z);
-}
 
 std::string show(const Trivec& p) {
     char text[96];
