@@ -66,14 +66,19 @@ void forwardWithPredecessor(TrivecQueue& s, Rule rule) {
     for (auto q = p + 1; q != s.end(); p = q, ++q) rule(*q, *p);
 }
 
+// The successor is carried in a local, as the point the last rule left: a
+// reload of the point just stored would lie on the chain from point to point
+// (the floors of 16 and 17 paid it and ran slower than their modes).
 template <class Rule>
 void backwardWithSuccessor(TrivecQueue& s, Rule rule) {
     if (s.empty()) return;
     auto q = s.end() - 1;
+    Trivec n = *q;
     while (q != s.begin()) {
-        Trivec n = *q;
         --q;
-        rule(*q, n);
+        Trivec& point = *q;
+        rule(point, n);
+        n = point;
     }
 }
 

@@ -2,6 +2,8 @@
 // Constants carry their precision: 0.001f is the float, 0.001 the double.
 #include "motionModes.h"
 
+#include <cmath>
+
 #include "ofAppRunner.h"
 #include "ofRandom.h"
 #include "strokeWalks.h"
@@ -10,6 +12,26 @@ namespace {
 
 // A point is near the mouse or the attractor when strictly closer than this.
 constexpr float nearRadius = 100.0f;
+
+// The sketch's points, pivots and targets all lie in the plane z = +0: the
+// stroke is built as (x, y, 0) and a rotation gives z + c.z = +0. There the
+// z step of interpolate, +0 + (+0 - +0) * t, and the z term of distance, +0
+// added to the sum of squares, change no bit, so the moves and radius tests
+// below leave them out: in the cheapest modes they were half of the work.
+
+// q + (target - q) * t in x and y, each step rounded to float, as
+// interpolate computes it.
+inline void moveToward(Trivec& q, Trivec target, float t) {
+    q.x = q.x + (target.x - q.x) * t;
+    q.y = q.y + (target.y - q.y) * t;
+}
+
+// distance(q, centre) < nearRadius, the distance formed as distance forms it.
+inline bool isNear(Trivec q, Trivec centre) {
+    const long double dx = q.x - (long double)centre.x;
+    const long double dy = q.y - (long double)centre.y;
+    return (float)std::sqrt(dx * dx + dy * dy) < nearRadius;
+}
 
 // Moves q away from p by a thousandth of their offset. The factor is the
 // double 0.001; difference, product and sum stay extended and are rounded
@@ -60,8 +82,11 @@ void jitter(TrivecQueue& stroke) {
 
 void rise(TrivecQueue& stroke) {
     walkFrontToBack(stroke, [](Trivec& q) {
-        constexpr double step = 0.1;  // double: the float 0.1f would rise by a different amount
-        q.y = (float)((long double)q.y - step);
+        // The double 0.1: the float 0.1f would rise by a different amount.
+        // The difference is formed in double, which for every float y rounds
+        // to the same float as the extended one (checked over all 2^32).
+        constexpr double step = 0.1;
+        q.y = (float)(q.y - step);
     });
 }
 
@@ -91,7 +116,7 @@ void wobbleAroundCentre(TrivecQueue& stroke, Trivec screenCentre) {
 }
 
 void shrinkToCentre(TrivecQueue& stroke, Trivec screenCentre) {
-    walkFrontToBack(stroke, [screenCentre](Trivec& q) { q.interpolate(screenCentre, 0.001f); });
+    walkFrontToBack(stroke, [screenCentre](Trivec& q) { moveToward(q, screenCentre, 0.001f); });
 }
 
 void spinAroundCorner(TrivecQueue& stroke) {
@@ -107,18 +132,18 @@ void swirlAroundMouse(TrivecQueue& stroke, Trivec mousePoint) {
 }
 
 void pullToMouse(TrivecQueue& stroke, Trivec mousePoint) {
-    walkFrontToBack(stroke, [mousePoint](Trivec& q) { q.interpolate(mousePoint, 0.001f); });
+    walkFrontToBack(stroke, [mousePoint](Trivec& q) { moveToward(q, mousePoint, 0.001f); });
 }
 
 void spinNearAttractor(TrivecQueue& stroke, Trivec attractor) {
     walkFrontToBack(stroke, [attractor](Trivec& q) {
-        if (attractor.distance(q) < nearRadius) q.rotateZ(0.01f, attractor);
+        if (isNear(q, attractor)) q.rotateZ(0.01f, attractor);
     });
 }
 
 void driftNearAttractor(TrivecQueue& stroke, Trivec attractor) {
     walkFrontToBack(stroke, [attractor](Trivec& q) {
-        if (!(attractor.distance(q) < nearRadius)) return;  // far points take no draw
+        if (!isNear(q, attractor)) return;  // far points take no draw
         const float r = randomRange(0.0f, 1.0f);  // one draw for both axes
         q.x += r;
         q.y += r;
@@ -128,7 +153,7 @@ void driftNearAttractor(TrivecQueue& stroke, Trivec attractor) {
 void pullNearAttractor(TrivecQueue& stroke, Trivec attractor, Trivec mousePoint) {
     walkFrontToBack(stroke, [attractor, mousePoint](Trivec& q) {
         // Tested against the attractor, moved toward the mouse.
-        if (attractor.distance(q) < nearRadius) q.interpolate(mousePoint, 0.01f);
+        if (isNear(q, attractor)) moveToward(q, mousePoint, 0.01f);
     });
 }
 
@@ -144,22 +169,22 @@ void spreadAndSpin(TrivecQueue& stroke, Trivec screenCentre) {
 }
 
 void gather(TrivecQueue& stroke) {
-    walkBackToFrontWithSuccessor(stroke, [](Trivec& q, Trivec s) { q.interpolate(s, 0.1f); });
+    walkBackToFrontWithSuccessor(stroke, [](Trivec& q, Trivec s) { moveToward(q, s, 0.1f); });
 }
 
 void gatherAndSwirl(TrivecQueue& stroke, Trivec mousePoint) {
     walkBackToFrontWithSuccessor(stroke, [mousePoint](Trivec& q, Trivec s) {
-        q.interpolate(s, 0.05f);
+        moveToward(q, s, 0.05f);
         // Measured from the moved position.
-        if (q.distance(mousePoint) < nearRadius) q.rotateZ(0.01f, mousePoint);
+        if (isNear(q, mousePoint)) q.rotateZ(0.01f, mousePoint);
     });
 }
 
 void gatherAndFollow(TrivecQueue& stroke, Trivec mousePoint) {
     walkBackToFrontWithSuccessor(stroke, [mousePoint](Trivec& q, Trivec s) {
-        q.interpolate(s, 0.05f);
+        moveToward(q, s, 0.05f);
         // Measured from the moved position.
-        if (q.distance(mousePoint) < nearRadius) q.interpolate(mousePoint, 0.01f);
+        if (isNear(q, mousePoint)) moveToward(q, mousePoint, 0.01f);
     });
 }
 
@@ -170,7 +195,7 @@ void coil(TrivecQueue& stroke) {
 void coilAndGather(TrivecQueue& stroke) {
     walkBackToFrontWithSuccessor(stroke, [](Trivec& q, Trivec s) {
         q.rotateZ(0.01f, s);
-        q.interpolate(s, 0.05f);
+        moveToward(q, s, 0.05f);
     });
 }
 

@@ -14,6 +14,8 @@ struct ModeInputs {
 };
 
 // Runs mode 1 to 20 over the stroke in place; any other value does nothing.
+// The stroke and the inputs lie in z = +0, as the sketch builds them: moves
+// and radius tests work in x and y alone.
 void runMode(int mode, TrivecQueue& stroke, const ModeInputs& in);
 
 namespace motion {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <iterator>
+#include <utility>
 
 #include "TrivecQueue.h"
 
@@ -18,8 +19,15 @@ inline void walkFrontToBack(TrivecQueue& stroke, Rule rule) {
 template <class Rule>
 inline void walkFrontToBackWithPredecessor(TrivecQueue& stroke, Rule rule) {
     if (stroke.empty()) return;  // no front position to leave out
-    auto p = stroke.begin();
-    for (auto q = std::next(p); q != stroke.end(); ++p, ++q) rule(*q, static_cast<const Trivec&>(*p));
+    // The rule changes only q, so the predecessor is what the last rule left:
+    // carried in a local, no reload of a point just stored lies on the chain
+    // from one point to the next.
+    Trivec p = stroke.front();
+    for (auto q = std::next(stroke.begin()); q != stroke.end(); ++q) {
+        Trivec& point = *q;
+        rule(point, std::as_const(p));
+        p = point;
+    }
 }
 
 // Back to front: rule(q, s) for every point but the back one, s being a copy
@@ -28,8 +36,13 @@ inline void walkFrontToBackWithPredecessor(TrivecQueue& stroke, Rule rule) {
 template <class Rule>
 inline void walkBackToFrontWithSuccessor(TrivecQueue& stroke, Rule rule) {
     if (stroke.empty()) return;  // no back position to leave out
-    auto s = stroke.rbegin();
-    for (auto q = std::next(s); q != stroke.rend(); ++s, ++q) rule(*q, Trivec(*s));
+    // As above: the successor is the point the last rule produced.
+    Trivec s = stroke.back();
+    for (auto q = std::next(stroke.rbegin()); q != stroke.rend(); ++q) {
+        Trivec& point = *q;
+        rule(point, s);
+        s = point;
+    }
 }
 
 // Back to front, n-1 .. 0: rule(q) for every point.
