@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake g++ make
   freeglut3-dev libglu1-mesa-dev libgl1-mesa-dri libglx-mesa0
-  libx11-dev libxtst-dev libxfixes-dev xvfb
+  libx11-dev libxtst-dev libxfixes-dev libxdamage-dev xvfb
   libgtest-dev libbenchmark-dev valgrind
 )
 

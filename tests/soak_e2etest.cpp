@@ -1,0 +1,345 @@
+// The built sketch driven for about a minute by random real X input (holds
+// with the pointer at rest, drags, clicks on and off the button, space, m),
+// with checkpoints in between: frames keep coming, a restart clears the
+// screen, and the resident memory follows the stroke and no more.
+// SKETCH_SOAK_SECONDS sets the length (default 60), SKETCH_SOAK_SEED the
+// input sequence (printed, so a failing run can be replayed).
+#include <gtest/gtest.h>
+
+#include <X11/keysym.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+
+#include "sketchScreen.h"
+#include "xSession.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+const unsigned defaultSeed = 20240611;
+const double defaultSeconds = 60.0;
+// The stroke itself costs a little over 12 bytes a point (a deque of
+// 12-byte points), but drawing it as one smoothed line strip makes Mesa's
+// software pipeline hold a few hundred bytes a point more (about 450 here),
+// kept by the allocator for the next frame. The budget covers both; the
+// floor only shows that the stroke is what grows.
+const long budgetBytesPerPoint = 1024;
+const long floorBytesPerPoint = 6;
+// Pages, the allocator's own bookkeeping and the X library's event queue
+// move the resident size by this much whatever the stroke does.
+const long slackBytes = 2 * 1024 * 1024;
+// From one checkpoint to a later one the allocator's free space, split
+// between Mesa's large buffers and the strokes of the random input, moves
+// the resident size by up to about 3 MB (measured). A loss at every frame
+// or every restart adds up past this over the run.
+const long trendSlackBytes = 6 * 1024 * 1024;
+const long floorSlackBytes = 256 * 1024;
+// Drag events laid in one burst at every checkpoint, in batches that the
+// sketch takes in between frames: a stroke of some megabytes that the
+// frame loop still walks and draws in tens of milliseconds.
+const int burstPoints = 100000;
+const int burstBatch = 2500;  // about half a megabyte of queued X events
+const double restSeconds = 1.0;
+// The still-mouse append waits until the trail of 20 updates shows one place.
+const int trailLength = 20;
+
+double secondsSince(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
+
+double envNumber(const char* name, double fallback) {
+    const char* text = std::getenv(name);
+    if (!text || !*text) return fallback;
+    char* end = nullptr;
+    double value = std::strtod(text, &end);
+    return end && *end == '\0' ? value : fallback;
+}
+
+// One checkpoint: a hold at rest, a burst of drags, a rest, then a restart.
+struct Checkpoint {
+    long stillFrames = 0;  // frames during the first rest
+    long heldFrames = 0;   // frames while the button was down
+    long pointsLow = 0, pointsHigh = 0;
+    ProcessMemory before, held, afterRestart;
+    double heldSeconds = 0;
+
+    long growthBytes() const { return (held.rssKb - before.rssKb) * 1024; }
+};
+
+class Soak : public ::testing::Test, protected XSession {
+protected:
+    void SetUp() override {
+        seed = (unsigned)envNumber("SKETCH_SOAK_SEED", defaultSeed);
+        soakSeconds = envNumber("SKETCH_SOAK_SECONDS", defaultSeconds);
+        std::printf("soak: seed %u (SKETCH_SOAK_SEED), %.0f s (SKETCH_SOAK_SECONDS)\n", seed, soakSeconds);
+        RecordProperty("seed", std::to_string(seed));
+        rng.seed(seed);
+        std::string why;
+        ASSERT_TRUE(connect(why)) << why;
+        startSketch(SKETCH_BINARY);
+        ASSERT_TRUE(waitFullScreen(10.0, why)) << why;
+        countFrames();
+        ASSERT_TRUE(waitFor([this] { return showsOutline(grabButton("outline"), height); }, 5.0));
+    }
+
+    int uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng); }
+    double uniformSeconds(double low, double high) { return std::uniform_real_distribution<double>(low, high)(rng); }
+
+    // Anywhere on the window, its edges included, a tenth of the time on one.
+    void randomPlace(int& x, int& y) {
+        x = uniform(0, width - 1);
+        y = uniform(0, height - 1);
+        if (uniform(0, 9) == 0) x = uniform(0, 1) ? 0 : width - 1;
+        if (uniform(0, 9) == 0) y = uniform(0, 1) ? 0 : height - 1;
+    }
+    // Off the button and off the edges, so a short drag stays on the window.
+    void restingPlace(int& x, int& y) {
+        x = uniform(100, width - 100);
+        y = uniform(100, height - 100);
+    }
+
+    void press(unsigned button) {
+        setButton(button, true);
+        held[button] = true;
+    }
+    void release(unsigned button) {
+        setButton(button, false);
+        held[button] = false;
+    }
+    void releaseAll() {
+        for (unsigned b = 1; b <= 5; ++b) {
+            if (held[b]) release(b);
+        }
+    }
+
+    // Frames must keep coming, whatever the stroke holds.
+    bool framesAdvance(long count, double seconds) {
+        long seen = frames();
+        return waitFor([&] { return frames() >= seen + count; }, seconds);
+    }
+
+    void randomAction() {
+        int x, y;
+        switch (uniform(0, 9)) {
+        case 0:  // a move, a drag if a button is down
+            randomPlace(x, y);
+            moveTo(x, y);
+            break;
+        case 1:  // any button down
+            press(uniform(1, 5));
+            break;
+        case 2:  // a held button up
+            for (unsigned b = 1; b <= 5; ++b) {
+                if (held[b] && uniform(0, 1)) release(b);
+            }
+            break;
+        case 3: {  // a long hold at rest: one point more every update
+            restingPlace(x, y);
+            moveTo(x, y);
+            unsigned b = uniform(1, 3);
+            press(b);
+            idle(uniformSeconds(0.3, 2.0));
+            if (uniform(0, 3)) release(b);
+            break;
+        }
+        case 4: {  // a drag in small random steps
+            restingPlace(x, y);
+            moveTo(x, y);
+            unsigned b = uniform(1, 3);
+            press(b);
+            for (int i = uniform(10, 150); i > 0; --i) {
+                x = std::min(std::max(x + uniform(-20, 20), 0), width - 1);
+                y = std::min(std::max(y + uniform(-20, 20), 0), height - 1);
+                moveTo(x, y);
+                pause(uniform(0, 2));
+            }
+            if (uniform(0, 3)) release(b);
+            break;
+        }
+        case 5: {  // a click off the button
+            restingPlace(x, y);
+            moveTo(x, y);
+            unsigned b = uniform(1, 5);
+            press(b);
+            release(b);
+            break;
+        }
+        case 6: {  // a click anywhere in the button's square
+            moveTo(uniform(0, 2 * buttonRadius - 1), height - uniform(1, 2 * buttonRadius - 1));
+            unsigned b = uniform(1, 3);
+            press(b);
+            idle(uniformSeconds(0.0, 0.2));
+            release(b);
+            break;
+        }
+        case 7:
+            tap(XK_space);
+            break;
+        case 8:
+            tap(XK_m);
+            ++mPresses;
+            break;
+        default:
+            idle(uniformSeconds(0.0, 0.3));
+            break;
+        }
+    }
+
+    // Everything the sketch can draw, once: the software renderer builds
+    // its code for each drawing state when first met, and keeps it.
+    void warmUp() {
+        moveTo(300, 300);
+        press(1);
+        dragAcross(300, 600, 300);
+        release(1);
+        moveTo(buttonRadius, height - buttonRadius);
+        press(1);
+        release(1);
+        EXPECT_TRUE(waitFor([&] { return showsFilledDisc(grabButton("warm-up-disc"), height); }, 5.0));
+        EXPECT_TRUE(waitFor([&] { return showsOutline(grabButton("warm-up-outline"), height); }, 5.0));
+    }
+
+    // Restart with everything up and check that the stroke has gone.
+    void restartAndCheckCleared(const char* label) {
+        releaseAll();
+        tap(XK_space);
+        EXPECT_TRUE(waitFor([&] { return litOutsideButton(grabWindow(label), height) == 0; }, 5.0))
+            << "the space bar left the stroke on the screen";
+    }
+
+    Checkpoint checkpoint() {
+        Checkpoint c;
+        int x, y;
+        restingPlace(x, y);
+        moveTo(x, y);
+        restartAndCheckCleared("checkpoint-cleared");
+        // The trail must show one place before the press for appends to
+        // begin at once; frames also show the restart is behind us.
+        long start = frames();
+        EXPECT_TRUE(waitFor([&] { return frames() > start + trailLength + 5; }, 10.0)) << "no frames";
+
+        c.before = readMemory(sketch->pid);
+        long f0 = frames();
+        auto t0 = Clock::now();
+        unsigned button = uniform(1, 3);
+        press(button);
+        idle(restSeconds);
+        c.stillFrames = frames() - f0;
+        // One drag event per move, between two neighbouring pixels (a move
+        // to where the pointer is makes no event), in batches that the
+        // sketch takes in between frames: a flood would fill the X
+        // library's event queue, whose memory is not the stroke's.
+        for (int i = 0; i < burstPoints; ++i) {
+            moveTo(x + 1 - (i & 1), y);
+            if ((i + 1) % burstBatch == 0) {
+                EXPECT_TRUE(framesAdvance(2, 5.0)) << "no frames during the drags";
+            }
+        }
+        idle(restSeconds);
+        // The stroke shows while it is still held: a short drag draws a line.
+        dragAcross(x, x + 100, y);
+        EXPECT_TRUE(waitFor([&] { return litOutsideButton(grabWindow("checkpoint-stroke"), height) > 0; }, 5.0))
+            << "no stroke on the screen";
+        c.held = readMemory(sketch->pid);
+        c.heldFrames = frames() - f0;
+        c.heldSeconds = secondsSince(t0);
+        // Every drag event lays a point; the still-mouse append at most one
+        // per update, one update per frame, a frame or two in flight.
+        c.pointsLow = burstPoints;
+        c.pointsHigh = burstPoints + 11 + c.heldFrames + 4;
+        restartAndCheckCleared("checkpoint-restart");
+        c.afterRestart = readMemory(sketch->pid);
+        return c;
+    }
+
+    void report(int n, const Checkpoint& c) {
+        std::printf(
+            "checkpoint %d: %ld frames in %.1f s held (%ld in %.1f s at rest on an empty stroke); "
+            "points %ld..%ld; RSS %ld -> %ld kB (%.1f B/point); after restart %ld kB; HWM %ld kB\n",
+            n, c.heldFrames, c.heldSeconds, c.stillFrames, restSeconds, c.pointsLow, c.pointsHigh,
+            c.before.rssKb, c.held.rssKb, (double)c.growthBytes() / c.pointsLow, c.afterRestart.rssKb,
+            c.afterRestart.hwmKb);
+        std::fflush(stdout);
+    }
+
+    unsigned seed = defaultSeed;
+    double soakSeconds = defaultSeconds;
+    std::mt19937 rng;
+    bool held[6] = {};
+    int mPresses = 0;
+};
+
+TEST_F(Soak, KeepsDrawingWithMemoryInProportionToTheStroke) {
+    auto start = Clock::now();
+    long firstFrames = frames();
+    int checkpoints = 0, actions = 0;
+    Checkpoint first, last;
+    long framesAtFirst = 0;
+    warmUp();
+    while (secondsSince(start) < soakSeconds && !HasFatalFailure()) {
+        Checkpoint c = checkpoint();
+        report(++checkpoints, c);
+        EXPECT_GT(c.stillFrames, 0) << "no frames with the button held";
+        EXPECT_LE(c.growthBytes(), budgetBytesPerPoint * c.pointsHigh + slackBytes)
+            << "memory grew faster than the stroke";
+        if (checkpoints == 1) {
+            // A fresh heap: the stroke's storage is new memory.
+            EXPECT_GE(c.growthBytes(), floorBytesPerPoint * c.pointsLow - floorSlackBytes)
+                << "memory did not grow with the stroke";
+            first = c;
+            framesAtFirst = frames();
+        } else {
+            // The strokes since were cleared: their storage is there to be
+            // used again. Only what this stroke holds beyond the first may
+            // add; the first checkpoint is the fixed mark, so that a small
+            // loss at every restart adds up past the slack.
+            long extra = std::max(0L, c.pointsHigh - first.pointsLow);
+            EXPECT_LE(c.held.rssKb * 1024, first.held.rssKb * 1024 + budgetBytesPerPoint * extra + trendSlackBytes)
+                << "memory grew past the first checkpoint's: a leak";
+            EXPECT_LE(c.afterRestart.rssKb * 1024, first.afterRestart.rssKb * 1024 + trendSlackBytes)
+                << "memory after a restart keeps rising";
+        }
+        last = c;
+
+        // Random input until the next checkpoint, frames checked each second.
+        auto phase = Clock::now();
+        auto lastCheck = phase;
+        double phaseSeconds = std::min(8.0, soakSeconds - secondsSince(start));
+        while (secondsSince(phase) < phaseSeconds) {
+            randomAction();
+            ++actions;
+            ASSERT_TRUE(sketch->running()) << "the sketch ended during the soak";
+            if (secondsSince(lastCheck) > 1.0) {
+                ASSERT_TRUE(framesAdvance(1, 5.0)) << "no frame for 5 s";
+                lastCheck = Clock::now();
+            }
+        }
+    }
+    long totalFrames = frames() - firstFrames;
+    std::printf("soak: %d checkpoints, %d random actions, %ld frames in %.1f s\n", checkpoints, actions,
+                totalFrames, secondsSince(start));
+    long laterFrames = frames() - framesAtFirst;
+    std::printf("soak: RSS after a restart %ld kB at the first checkpoint, %ld kB at the last, %ld frames "
+                "apart: a loss per frame would be under %.0f B\n",
+                first.afterRestart.rssKb, last.afterRestart.rssKb, laterFrames,
+                laterFrames > 0 ? (double)trendSlackBytes / laterFrames : 0.0);
+
+    // m toggles the pointer: an even count of presses leaves it hidden.
+    releaseAll();
+    moveTo(width / 2, height / 2);
+    bool hidden = mPresses % 2 == 0;
+    EXPECT_TRUE(waitFor([&] { return pointerHidden() == hidden; }, 5.0)) << mPresses << " presses of m";
+
+    tap(XK_Escape);
+    ASSERT_TRUE(sketch->waitExit(10.0)) << "still running after Escape";
+    EXPECT_TRUE(WIFEXITED(sketch->status)) << "status " << sketch->status;
+    EXPECT_EQ(WEXITSTATUS(sketch->status), 0);
+    EXPECT_EQ(xErrors(), 0);
+}
+
+}  // namespace

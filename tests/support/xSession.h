@@ -1,0 +1,111 @@
+// The built sketch on an X server of its own, as an end-to-end test meets
+// it: real input through XTest, screenshots of its window, frames counted
+// through the DAMAGE extension, the pointer's image through XFixes.
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "childProcess.h"
+
+const int screenWidth = 1280, screenHeight = 1024;
+
+// A private Xvfb of screenWidth x screenHeight x 24; the display number
+// comes back on a pipe once it accepts clients.
+class XServer {
+public:
+    XServer();
+
+    std::unique_ptr<Child> xvfb;
+    std::string display;  // empty when the server did not come up
+};
+
+// A rectangle of the window in window pixels; pixels the screen does not
+// show are absent.
+struct Shot {
+    int x0 = 0, y0 = 0, width = 0, height = 0;
+    std::vector<unsigned char> rgb;
+
+    bool has(int x, int y) const { return x >= x0 && y >= y0 && x < x0 + width && y < y0 + height; }
+    const unsigned char* at(int x, int y) const { return &rgb[3 * ((y - y0) * width + (x - x0))]; }
+    // The grey level of a neutral pixel, or -1 for a coloured one.
+    int grey(int x, int y) const {
+        const unsigned char* p = at(x, y);
+        return p[0] == p[1] && p[1] == p[2] ? p[0] : -1;
+    }
+    // Lit: a pixel of the stroke or of the outline; their smoothed edges are grey.
+    bool lit(int x, int y) const {
+        const unsigned char* p = at(x, y);
+        return p[0] >= litLevel || p[1] >= litLevel || p[2] >= litLevel;
+    }
+    static const int litLevel = 64;
+};
+
+class XSession {
+public:
+    XSession();
+    ~XSession();
+    XSession(const XSession&) = delete;
+    XSession& operator=(const XSession&) = delete;
+
+    // Opens the connection to the server, which must offer XTest, XFixes
+    // and DAMAGE; false with the reason otherwise.
+    bool connect(std::string& why);
+    // Starts the program under the server, behind the given command (e.g.
+    // valgrind and its options) when there is one, with env (NAME=value)
+    // added and its output to the given file ("" keeps the test's).
+    void startSketch(const std::string& program, const std::vector<std::string>& wrapper = {},
+                     const std::vector<std::string>& env = {}, const std::string& output = "");
+    // Stops the sketch if it still runs and reaps it.
+    void stopSketch() { sketch.reset(); }
+
+    // The sketch's top-level window, once it is on the screen.
+    bool findWindow();
+    // The window's size and where its origin lies on the screen.
+    void locate();
+    // Waits for the window and for it to cover the screen; the reason on failure.
+    bool waitFullScreen(double seconds, std::string& why);
+
+    // The part of the rectangle (window pixels) that the screen shows.
+    Shot grab(int x, int y, int w, int h, const char* label);
+    Shot grabWindow(const char* label) { return grab(0, 0, width, height, label); }
+    // The corner square that holds the restart button, with a margin.
+    Shot grabButton(const char* label);
+
+    void moveTo(int x, int y);
+    void setButton(unsigned button, bool down);
+    void tap(unsigned long keysym);
+    // A horizontal drag with the button held, in steps spread over frames.
+    void dragAcross(int fromX, int toX, int y);
+    // True when the current pointer image has no visible pixel.
+    bool pointerHidden();
+
+    // From now on every frame the sketch puts on its window is counted.
+    void countFrames();
+    // Frames counted so far; reads what the server has sent.
+    long frames();
+    // Waits the given time, reading the server's events meanwhile so that
+    // none pile up.
+    void idle(double seconds);
+
+    // X errors seen on the connection since the process began.
+    static int xErrors();
+
+    XServer server;
+    std::unique_ptr<Child> sketch;
+    Display* dpy = nullptr;
+    Window root = 0, window = 0;
+    int width = 0, height = 0, originX = 0, originY = 0;
+
+private:
+    void keep(const Shot& shot, const char* label);
+
+    std::string shotDir;  // SKETCH_E2E_SHOTS: screenshots kept there as PPM
+    int shotNumber = 0;
+    int damageEvent = -1;
+    unsigned long damage = 0;
+    long frameCount = 0;
+};
