@@ -14,7 +14,6 @@ build: deps
 	@cmake --build build -j $(JOBS)
 
 run: build
-	@if [ ! -x build/sketch/sketch ]; then echo "There is no sketch to run yet."; exit 1; fi
 	@scripts/run.sh build/sketch/sketch
 
 test: deps

@@ -25,8 +25,6 @@ void exitHandler() { closeApp(); }
 
 ofBaseApp* kitApp() { return app; }
 
-ofAppBaseWindow* kitWindow() { return window; }
-
 ofAppBaseWindow* currentWindow() { return window; }
 
 bool takePendingScreenMode(int& mode) {

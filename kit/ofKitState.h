@@ -4,12 +4,9 @@
 #pragma once
 
 class ofBaseApp;
-class ofAppBaseWindow;
 
 // The application that startApp made current, or null.
 ofBaseApp* kitApp();
-// The window that openWindow set up, or null.
-ofAppBaseWindow* kitWindow();
 // The screen mode a display turn must apply, if a switch is pending; clears
 // the pending flag.
 bool takePendingScreenMode(int& screenMode);

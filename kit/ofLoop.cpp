@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "ofAppBaseWindow.h"
+#include "ofAppRunner.h"
 #include "ofBaseApp.h"
 #include "ofKitState.h"
 #include "ofLog.h"
@@ -34,11 +35,11 @@ void resetLoopState() {
 
 void idleTurn() {
     if (ofBaseApp* app = kitApp()) app->update();
-    if (ofAppBaseWindow* window = kitWindow()) window->requestRedisplay();
+    if (ofAppBaseWindow* window = currentWindow()) window->requestRedisplay();
 }
 
 void displayTurn() {
-    ofAppBaseWindow* window = kitWindow();
+    ofAppBaseWindow* window = currentWindow();
     if (!window) return;
     int mode;
     if (takePendingScreenMode(mode)) window->applyScreenMode(mode);
