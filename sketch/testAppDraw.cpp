@@ -2,13 +2,9 @@
 // restart button, a white outline or, after a click on it, a fading disc.
 #include <GL/gl.h>
 
+#include "buttonFade.h"
 #include "ofMain.h"
 #include "testApp.h"
-
-namespace {
-// The fade covers the draws with frameCount - fadeStartFrame from 0 to 100.
-const int fadeDraws = 100;
-}  // namespace
 
 void testApp::draw() {
     // The kit clears every later turn with this; the first one is grey.
@@ -21,12 +17,9 @@ void testApp::draw() {
         for (const Trivec& point : stroke) point.emitVertex();
     glEnd();
 
-    int d = frameCount - fadeStartFrame;
-    if (d <= fadeDraws) {
-        // Rounded to float, then truncated: (d * 255) div 100 for d in 0..100.
-        int grey = (int)(float)((long double)d / 100.0 * 255.0);
+    if (std::optional<int> grey = buttonFadeGrey(frameCount, fadeStartFrame)) {
         enableFill();
-        setColor(grey, grey, grey);
+        setColor(*grey, *grey, *grey);
     } else {
         disableFill();
     }

@@ -1,0 +1,14 @@
+// The restart button's fade over the 101 draws that follow a press on it.
+#include "buttonFade.h"
+
+namespace {
+// The fade covers the draws with frameCount - fadeStartFrame from 0 to 100.
+const int fadeDraws = 100;
+}  // namespace
+
+std::optional<int> buttonFadeGrey(int frameCount, int fadeStartFrame) {
+    int d = frameCount - fadeStartFrame;
+    if (d > fadeDraws) return std::nullopt;
+    // Rounded to float, then truncated: (d * 255) div 100 for d in 0..100.
+    return (int)(float)((long double)d / 100.0 * 255.0);
+}
