@@ -4,6 +4,6 @@
 
 #include <optional>
 
-// The disc's grey level for a draw at frameCount after a press at
-// fadeStartFrame, or none where the button is an outline.
+// The disc's grey, (d * 255) div 100, while d = frameCount - fadeStartFrame
+// taken modulo 2^32 is 0 to 100; none (the outline) for every other d.
 std::optional<int> buttonFadeGrey(int frameCount, int fadeStartFrame);

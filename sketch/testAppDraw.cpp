@@ -28,5 +28,7 @@ void testApp::draw() {
     // follows the window's bottom edge at once.
     drawCircle(buttonRadius, (float)windowHeight() - buttonRadius, buttonRadius);
     drawCircle(buttonRadius, (float)windowHeight() - buttonRadius, buttonRadius);
-    frameCount = frameCount + 1;
+    // In unsigned arithmetic, so that a run of weeks wraps from INT_MAX to
+    // INT_MIN instead of overflowing.
+    frameCount = (int)((unsigned)frameCount + 1u);
 }
