@@ -5,6 +5,9 @@
 #include <GL/glx.h>
 
 #include <cstring>
+#include <type_traits>
+
+static_assert(std::is_same<GLXDrawable, unsigned long>::value, "the header passes drawables as unsigned long");
 
 namespace {
 
@@ -19,32 +22,32 @@ bool offers(const char* extensions, const char* name) {
     return false;
 }
 
-template <typename Function>
-Function lookUp(const char* name) {
-    return reinterpret_cast<Function>(glXGetProcAddress(reinterpret_cast<const GLubyte*>(name)));
-}
-
 }  // namespace
+
+void disableVerticalSync(const char* extensions, const std::function<GlxFunction(const char* name)>& lookUp,
+                         Display* display, unsigned long drawable) {
+    // A driver may hand out a function for any name, so the extension
+    // string decides, and the lookup only confirms.
+    if (offers(extensions, "GLX_EXT_swap_control")) {
+        if (auto swapInterval = reinterpret_cast<SwapIntervalEXT>(lookUp("glXSwapIntervalEXT"))) {
+            swapInterval(display, drawable, 0);
+            return;
+        }
+    }
+    if (offers(extensions, "GLX_MESA_swap_control")) {
+        if (auto swapInterval = reinterpret_cast<SwapIntervalMESA>(lookUp("glXSwapIntervalMESA"))) {
+            swapInterval(0);
+            return;
+        }
+    }
+    // SGI's extension refuses an interval of 0, so it cannot turn vsync off.
+}
 
 void disableVerticalSync() {
     Display* display = glXGetCurrentDisplay();
     GLXDrawable drawable = glXGetCurrentDrawable();
     if (!display || !drawable) return;
     const char* extensions = glXQueryExtensionsString(display, DefaultScreen(display));
-
-    if (offers(extensions, "GLX_EXT_swap_control")) {
-        using SwapIntervalEXT = void (*)(Display*, GLXDrawable, int);
-        if (auto swapInterval = lookUp<SwapIntervalEXT>("glXSwapIntervalEXT")) {
-            swapInterval(display, drawable, 0);
-            return;
-        }
-    }
-    if (offers(extensions, "GLX_MESA_swap_control")) {
-        using SwapIntervalMESA = int (*)(unsigned);
-        if (auto swapInterval = lookUp<SwapIntervalMESA>("glXSwapIntervalMESA")) {
-            swapInterval(0);
-            return;
-        }
-    }
-    // SGI's extension refuses an interval of 0, so it cannot turn vsync off.
+    auto lookUp = [](const char* name) { return glXGetProcAddress(reinterpret_cast<const GLubyte*>(name)); };
+    disableVerticalSync(extensions, lookUp, display, drawable);
 }
