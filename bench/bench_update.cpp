@@ -1,35 +1,48 @@
-// The update step of each of the twenty modes against its floor, in
-// nanoseconds per stroke point, on the headless window; then the table of
-// ratios mode / floor and the cost of one window-size call.
+// The update step of each of the twenty modes against its floor, timed side
+// by side in alternating rounds on the headless window, as the median ratio
+// mode / floor with its spread; then the cost of one window-size call.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <regex>
 #include <string>
 
 #include "benchStroke.h"
 #include "floors.h"
+#include "motionModes.h"
 #include "ofAppHeadlessWindow.h"
 #include "ofAppRunner.h"
 #include "ofRandom.h"
+#include "sideBySide.h"
 #include "tableReporter.h"
 #include "testApp.h"
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 const Trivec kMouse(300.0f, 500.0f);
 // frameCount stays put (no draw runs), and so does the attractor: at this
 // frame it lies inside the window, near (510, 314).
 const int kFrame = 121;
-// The modes gather, spread and drift the points; a fresh copy every few
-// updates keeps the geometry, and so the radius rules' share, as it started.
+// The modes gather, spread and drift the points; every slice starts from a
+// fresh copy, so the geometry, and so the radius rules' share, stays as it
+// started. A slice runs the passes of about kSliceSeconds, at most kRefill.
 const int kRefill = 16;
+const double kSliceSeconds = 0.0005;
 const int kSizes[] = {1000, 100000, 1000000};
-// Other work on the machine only ever slows a run down: many short
-// repetitions, and the fastest counts.
-const int kRepetitions = 7;
-const double kMinTime = 0.05;
+// Placement alone moves the cheapest loops by 15-25 % from one run to the
+// next, so a mode and its floor are never timed apart: every round times
+// both in alternating slices for about kRoundSeconds each, and only their
+// ratio is kept.
+const int kRounds = 21;
+const double kRoundSeconds = 0.004;
+// What the table tells: is the mode within 10 % of its floor?
+const double kLimit = 1.10;
+const double kResolution = 0.10;
 
 const char* const kModeNames[21] = {
     "",          "jitter",        "rise",          "swapAxes",          "spinAroundCentre",
@@ -51,6 +64,9 @@ struct Rig {
 Rig& rig() {
     static Rig* rig = [] {
         Rig* r = new Rig;
+        // The tests' query count is no part of a size call: modes 4 and 20
+        // would pay it per point and their floors never do.
+        // r->window.countQueries = false;
         openWindow(&r->window, 1024, 768, 0);
         r->app = new testApp;
         runApp(r->app);
@@ -59,7 +75,7 @@ Rig& rig() {
         r->app->frameCount = kFrame;
         r->app->update();  // empty stroke: moves the attractor to its fixed place
         r->inputs.mouse = kMouse;
-        r->inputs.centre = Trivec((float)(windowWidth() / 2), (float)(windowHeight() / 2));
+        r->inputs.centre = screenCentreNow();
         r->inputs.attractor = r->app->attractor;
         r->inputs.windowWidth = windowWidth();
         return r;
@@ -75,62 +91,40 @@ const TrivecQueue& pristine(int n) {
     return found->second;
 }
 
-void countPoints(benchmark::State& state, int n) {
-    state.counters["per_point"] = benchmark::Counter(
-        (double)n, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    state.counters["points"] = n;
-}
-
-// The stroke as a fresh copy of the points: where the heap puts its blocks
-// changes a pass over 10^6 points by up to 2x, so mode and floor both run on
-// a copy made the same way, in the same container.
-void freshStroke(const TrivecQueue& points) {
+// The stroke in newly allocated blocks. Where the heap puts its blocks
+// changes a pass over 10^6 points by up to 2x, so each round takes new ones
+// and both of its sides run on them: the ratio of a round compares like with
+// like, and the rounds sample the placements.
+void newBlocks(const TrivecQueue& points) {
     TrivecQueue fresh(points);
     rig().app->stroke.swap(fresh);
 }
 
-void runUpdate(benchmark::State& state, int mode, int n) {
-    Rig& r = rig();
-    const TrivecQueue& points = pristine(n);
-    r.app->mode = mode;
-    freshStroke(points);
+// Seconds for `passes` passes of `pass` over a fresh copy of the points, in
+// the stroke's current blocks, from the same seed for both sides; the copy
+// is not timed.
+template <class Pass>
+double timeSlice(const TrivecQueue& points, int passes, Pass pass) {
+    TrivecQueue& stroke = rig().app->stroke;
+    stroke = points;  // same size: copies into the same blocks
     seedRandom(1);
-    int k = 0;
-    for (auto _ : state) {
-        r.app->update();
-        if (++k % kRefill == 0) {
-            state.PauseTiming();
-            r.app->stroke = points;  // same size: copies into the same blocks
-            state.ResumeTiming();
-        }
-    }
-    countPoints(state, n);
-    TrivecQueue().swap(r.app->stroke);
+    const Clock::time_point start = Clock::now();
+    for (int i = 0; i < passes; ++i) pass(stroke);
+    return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-void runFloor(benchmark::State& state, int mode, int n) {
-    Rig& r = rig();
-    const TrivecQueue& points = pristine(n);
-    freshStroke(points);
-    TrivecQueue& stroke = r.app->stroke;
-    seedRandom(1);
-    int k = 0;
-    for (auto _ : state) {
-        floorPasses[mode](stroke, r.inputs);
+double modeSlice(int mode, const TrivecQueue& points, int passes) {
+    testApp* app = rig().app;
+    app->mode = mode;
+    return timeSlice(points, passes, [app](TrivecQueue&) { app->update(); });
+}
+
+double floorSlice(int mode, const TrivecQueue& points, int passes) {
+    const FloorInputs& in = rig().inputs;
+    return timeSlice(points, passes, [mode, &in](TrivecQueue& stroke) {
+        floorPasses[mode](stroke, in);
         benchmark::ClobberMemory();
-        if (++k % kRefill == 0) {
-            state.PauseTiming();
-            stroke = points;
-            state.ResumeTiming();
-        }
-    }
-    countPoints(state, n);
-    TrivecQueue().swap(r.app->stroke);
-}
-
-void runWindowSize(benchmark::State& state, int (*query)()) {
-    rig();
-    for (auto _ : state) benchmark::DoNotOptimize(query());
+    });
 }
 
 // The floor must do all of the rule's work: after a few updates on the same
@@ -153,29 +147,70 @@ bool floorMatchesMode(int mode) {
     return same;
 }
 
-std::string name(const char* kind, int mode, int n) {
-    return std::string(kind) + "/" + std::to_string(mode) + "/" + std::to_string(n);
+// The rows that --benchmark_filter selects, as Google Benchmark reads it: a
+// regular expression, a leading '-' negating it, empty or "all" for every row.
+bool selected(const std::string& name) {
+    std::string filter = benchmark::GetBenchmarkFilter();
+    if (filter.empty() || filter == "all") return true;
+    const bool negated = filter[0] == '-';
+    if (negated) filter.erase(0, 1);
+    return std::regex_search(name, std::regex(filter)) != negated;
 }
 
-bool floorMatches[21];
+void printSideBySideHeader() {
+    std::printf("\nUpdate against its floor, side by side: %d rounds of alternating slices per row, ratio = mode / floor\n"
+                "(floor = the rule's unavoidable work; interval = 95 %% for the median; a row resolves when the\n"
+                "interval lies on one side of %.2f and is at most %.2f wide, else the machine was too noisy;\n"
+                "at n=1000 the update's fixed work, the trail and the attractor, weighs on the cheapest modes)\n",
+                kRounds, kLimit, kResolution);
+    std::printf("%-4s %-20s %8s | %8s %8s | %7s %7s %7s | %-13s | %-10s | %s\n", "mode", "name", "n", "mode ns",
+                "floor ns", "median", "min", "max", "interval", "verdict", "floor=mode");
+}
 
-void printTables(const BenchResults& results) {
-    std::printf("\nUpdate, ns per stroke point: mode / floor (floor = the rule's unavoidable work)\n");
-    std::printf("%-4s %-20s", "mode", "name");
-    for (int n : kSizes) std::printf(" | %9s %7s %7s %6s", ("n=" + std::to_string(n)).c_str(), "mode", "floor", "ratio");
-    std::printf(" | floor=mode\n");
-    for (int mode = 1; mode <= 20; ++mode) {
-        std::printf("%-4d %-20s", mode, kModeNames[mode]);
-        for (int n : kSizes) {
-            double m = resultOf(results, name("Update", mode, n), "per_point") * 1e9;
-            double f = resultOf(results, name("Floor", mode, n), "per_point") * 1e9;
-            if (m <= 0 || f <= 0)
-                std::printf(" | %9s %7s %7s %6s", "", "-", "-", "-");
-            else
-                std::printf(" | %9s %7.2f %7.2f %6.2f", "", m, f, m / f);
-        }
-        std::printf(" | %s\n", floorMatches[mode] ? "yes" : "NO");
-    }
+// One row: the mode and its floor over n points, kRounds rounds.
+void sideBySideRow(int mode, int n, bool floorMatches) {
+    const TrivecQueue& points = pristine(n);
+    newBlocks(points);
+    floorSlice(mode, points, 1);  // warm-up
+    const double pass = floorSlice(mode, points, 1);
+    const int passes = std::clamp((int)(kSliceSeconds / pass), 1, kRefill);
+    const int slices = std::max(1, (int)(kRoundSeconds / (passes * pass)));
+    double modeTotal = 0.0, floorTotal = 0.0;
+    const std::vector<double> ratios = ratiosSideBySide(
+        kRounds, slices, [&] { newBlocks(points); },
+        [&] {
+            const double t = modeSlice(mode, points, passes);
+            modeTotal += t;
+            return t;
+        },
+        [&] {
+            const double t = floorSlice(mode, points, passes);
+            floorTotal += t;
+            return t;
+        });
+    TrivecQueue().swap(rig().app->stroke);
+
+    const RatioSummary s = summarize(ratios, kLimit, kResolution);
+    const double perPoint = 1e9 / ((double)kRounds * slices * passes * n);
+    std::printf("%-4d %-20s %8d | %8.2f %8.2f | ", mode, kModeNames[mode], n, modeTotal * perPoint,
+                floorTotal * perPoint);
+    if (s.resolved)
+        std::printf("%7.3f", s.median);
+    else
+        std::printf("%7s", "-");
+    char interval[32];
+    std::snprintf(interval, sizeof interval, "%.3f-%.3f", s.low, s.high);
+    std::printf(" %7.3f %7.3f | %-13s | %-10s | %s\n", s.min, s.max, interval,
+                !s.resolved ? "too noisy" : s.underLimit ? "<= 1.10" : "> 1.10", floorMatches ? "yes" : "NO");
+    std::fflush(stdout);
+}
+
+void runWindowSize(benchmark::State& state, int (*query)()) {
+    rig();
+    for (auto _ : state) benchmark::DoNotOptimize(query());
+}
+
+void printWindowSize(const BenchResults& results) {
     double w = resultOf(results, "WindowWidth/headless", "real_time");
     double h = resultOf(results, "WindowHeight/headless", "real_time");
     if (w > 0 && h > 0)
@@ -188,31 +223,33 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 
+    bool floorMatches[21] = {};
     std::string mismatches;
     for (int mode = 1; mode <= 20; ++mode) {
         floorMatches[mode] = floorMatchesMode(mode);
         if (!floorMatches[mode]) mismatches += (mismatches.empty() ? "" : " ") + std::to_string(mode);
     }
-    benchmark::AddCustomContext("floor differs from mode", mismatches.empty() ? "none" : mismatches);
+    std::printf("floor differs from mode: %s\n", mismatches.empty() ? "none" : mismatches.c_str());
 
+    bool header = false;
     for (int mode = 1; mode <= 20; ++mode) {
         for (int n : kSizes) {
-            fastestOf(benchmark::RegisterBenchmark(name("Update", mode, n).c_str(),
-                                                   [mode, n](benchmark::State& s) { runUpdate(s, mode, n); }),
-                      kRepetitions)->MinTime(kMinTime);
-            fastestOf(benchmark::RegisterBenchmark(name("Floor", mode, n).c_str(),
-                                                   [mode, n](benchmark::State& s) { runFloor(s, mode, n); }),
-                      kRepetitions)->MinTime(kMinTime);
+            if (!selected("Update/" + std::to_string(mode) + "/" + std::to_string(n))) continue;
+            if (!header) printSideBySideHeader();
+            header = true;
+            sideBySideRow(mode, n, floorMatches[mode]);
         }
     }
+
+    const int kRepetitions = 7;
+    const double kMinTime = 0.05;
     fastestOf(benchmark::RegisterBenchmark("WindowWidth/headless",
                                            [](benchmark::State& s) { runWindowSize(s, windowWidth); }),
               kRepetitions)->MinTime(kMinTime);
     fastestOf(benchmark::RegisterBenchmark("WindowHeight/headless",
                                            [](benchmark::State& s) { runWindowSize(s, windowHeight); }),
               kRepetitions)->MinTime(kMinTime);
-
-    TableReporter reporter(printTables);
+    TableReporter reporter(printWindowSize);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "Trivec.h"
+#include "TrivecPlane.h"
 #include "TrivecQueue.h"
 #include "ofRandom.h"
 
@@ -21,10 +22,10 @@ using FloorPass = void (*)(TrivecQueue&, const FloorInputs&);
 
 namespace floors {
 
-// Stroke points keep z = +0 and every pivot and target has z = 0, so z + 0
-// stays +0: the floors leave z alone. Where a rule may compute in double and
-// double gives the extended result's bits for every float (modes 2 and 5),
-// the floor uses double.
+// Stroke points keep z = +0 and every pivot and target has z = 0, so the
+// floors leave z alone and move, push and measure through TrivecPlane.h.
+// Where a rule may compute in double and double gives the extended result's
+// bits for every float (modes 2 and 5), the floor uses double.
 
 // q turned about (cx, cy) by a, from its offsets and radius: one atan2, one
 // cos, one sin.
@@ -36,19 +37,10 @@ inline void turn(Trivec& q, float a, float cx, float cy, long double dx, long do
     q.y = v + cy;
 }
 
-// The radius of the offsets: one extended square root.
-inline float radius(long double dx, long double dy) { return (float)std::sqrt(dx * dx + dy * dy); }
-
 // A full rotation: one root, one atan2, one cos, one sin.
 inline void rotate(Trivec& q, float a, float cx, float cy) {
     long double dx = q.x - (long double)cx, dy = q.y - (long double)cy;
-    turn(q, a, cx, cy, dx, dy, radius(dx, dy));
-}
-
-// q + (target - q) * t, each step in float.
-inline void move(Trivec& q, float tx, float ty, float t) {
-    q.x = q.x + (tx - q.x) * t;
-    q.y = q.y + (ty - q.y) * t;
+    turn(q, a, cx, cy, dx, dy, plane::radius(dx, dy));
 }
 
 // One draw of the generator as randomRange(low, high) shapes it.
@@ -87,12 +79,9 @@ void backward(TrivecQueue& s, Rule rule) {
     for (auto q = s.rbegin(); q != s.rend(); ++q) rule(*q);
 }
 
-// The push of modes 13 and 14, extended, rounded once per coordinate: in
-// double about one pair in 10^4 would round differently.
-inline void push(Trivec& q, const Trivec& p) {
-    q.x = (float)(q.x - (p.x - (long double)q.x) * 0.001);
-    q.y = (float)(q.y - (p.y - (long double)q.y) * 0.001);
-}
+// The push of modes 13 and 14 stays extended: in double about one pair in
+// 10^4 would round differently.
+constexpr double pushFactor = 0.001;
 
 inline void pass1(TrivecQueue& s, const FloorInputs&) {
     forward(s, [](Trivec& q) {
@@ -117,7 +106,7 @@ inline void pass5(TrivecQueue& s, const FloorInputs& in) {
     forward(s, [c = in.centre](Trivec& q) { rotate(q, (float)(draw(-0.01f, 0.01f) + 0.001), c.x, c.y); });
 }
 inline void pass6(TrivecQueue& s, const FloorInputs& in) {
-    forward(s, [c = in.centre](Trivec& q) { move(q, c.x, c.y, 0.001f); });
+    forward(s, [c = in.centre](Trivec& q) { plane::interpolate(q, c, 0.001f); });
 }
 inline void pass7(TrivecQueue& s, const FloorInputs&) {
     forward(s, [](Trivec& q) { rotate(q, 0.01f, 0.0f, 0.0f); });
@@ -126,23 +115,23 @@ inline void pass7(TrivecQueue& s, const FloorInputs&) {
 inline void pass8(TrivecQueue& s, const FloorInputs& in) {
     forward(s, [m = in.mouse](Trivec& q) {
         long double dx = q.x - (long double)m.x, dy = q.y - (long double)m.y;
-        float r = radius(dx, dy);
+        float r = plane::radius(dx, dy);
         turn(q, (float)(r * (long double)1e-5), m.x, m.y, dx, dy, r);  // double rounds some r differently
     });
 }
 inline void pass9(TrivecQueue& s, const FloorInputs& in) {
-    forward(s, [m = in.mouse](Trivec& q) { move(q, m.x, m.y, 0.001f); });
+    forward(s, [m = in.mouse](Trivec& q) { plane::interpolate(q, m, 0.001f); });
 }
 inline void pass10(TrivecQueue& s, const FloorInputs& in) {
     forward(s, [a = in.attractor](Trivec& q) {
         long double dx = q.x - (long double)a.x, dy = q.y - (long double)a.y;
-        float r = radius(dx, dy);
+        float r = plane::radius(dx, dy);
         if (r < 100.0f) turn(q, 0.01f, a.x, a.y, dx, dy, r);
     });
 }
 inline void pass11(TrivecQueue& s, const FloorInputs& in) {
     forward(s, [a = in.attractor](Trivec& q) {
-        if (radius(q.x - (long double)a.x, q.y - (long double)a.y) < 100.0f) {
+        if (plane::distance(a, q) < 100.0f) {
             float r = draw(0.0f, 1.0f);
             q.x = q.x + r;
             q.y = q.y + r;
@@ -151,33 +140,33 @@ inline void pass11(TrivecQueue& s, const FloorInputs& in) {
 }
 inline void pass12(TrivecQueue& s, const FloorInputs& in) {
     forward(s, [a = in.attractor, m = in.mouse](Trivec& q) {
-        if (radius(q.x - (long double)a.x, q.y - (long double)a.y) < 100.0f) move(q, m.x, m.y, 0.01f);
+        if (plane::distance(a, q) < 100.0f) plane::interpolate(q, m, 0.01f);
     });
 }
 inline void pass13(TrivecQueue& s, const FloorInputs&) {
-    forwardWithPredecessor(s, [](Trivec& q, const Trivec& p) { push(q, p); });
+    forwardWithPredecessor(s, [](Trivec& q, const Trivec& p) { plane::pushAway(q, p, pushFactor); });
 }
 inline void pass14(TrivecQueue& s, const FloorInputs& in) {
     forwardWithPredecessor(s, [c = in.centre](Trivec& q, const Trivec& p) {
-        push(q, p);
+        plane::pushAway(q, p, pushFactor);
         rotate(q, 0.001f, c.x, c.y);
     });
 }
 inline void pass15(TrivecQueue& s, const FloorInputs&) {
-    backwardWithSuccessor(s, [](Trivec& q, Trivec n) { move(q, n.x, n.y, 0.1f); });
+    backwardWithSuccessor(s, [](Trivec& q, Trivec n) { plane::interpolate(q, n, 0.1f); });
 }
 inline void pass16(TrivecQueue& s, const FloorInputs& in) {
     backwardWithSuccessor(s, [m = in.mouse](Trivec& q, Trivec n) {
-        move(q, n.x, n.y, 0.05f);
+        plane::interpolate(q, n, 0.05f);
         long double dx = q.x - (long double)m.x, dy = q.y - (long double)m.y;
-        float r = radius(dx, dy);
+        float r = plane::radius(dx, dy);
         if (r < 100.0f) turn(q, 0.01f, m.x, m.y, dx, dy, r);
     });
 }
 inline void pass17(TrivecQueue& s, const FloorInputs& in) {
     backwardWithSuccessor(s, [m = in.mouse](Trivec& q, Trivec n) {
-        move(q, n.x, n.y, 0.05f);
-        if (radius(q.x - (long double)m.x, q.y - (long double)m.y) < 100.0f) move(q, m.x, m.y, 0.01f);
+        plane::interpolate(q, n, 0.05f);
+        if (plane::distance(m, q) < 100.0f) plane::interpolate(q, m, 0.01f);
     });
 }
 inline void pass18(TrivecQueue& s, const FloorInputs&) {
@@ -186,7 +175,7 @@ inline void pass18(TrivecQueue& s, const FloorInputs&) {
 inline void pass19(TrivecQueue& s, const FloorInputs&) {
     backwardWithSuccessor(s, [](Trivec& q, Trivec n) {
         rotate(q, 0.01f, n.x, n.y);
-        move(q, n.x, n.y, 0.05f);
+        plane::interpolate(q, n, 0.05f);
     });
 }
 inline void pass20(TrivecQueue& s, const FloorInputs& in) {

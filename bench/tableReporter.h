@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-// Counter values by benchmark name with its arguments ("Update/17/100000",
+// Counter values by benchmark name with its arguments ("Draw/100000",
 // "StrokeMemory/1000000"; no option suffixes), then counter name.
 // With repetitions the fastest one stands for the name.
 using BenchResults = std::map<std::string, std::map<std::string, double>>;

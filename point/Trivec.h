@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cmath>
+#include <limits>
 
 // Conventions
 // - Angles are radians. In screen space (y down) a positive angle turns
@@ -17,6 +18,10 @@
 //   result to float gives the same bits, since 64 >= 2 * 24 + 2 makes the
 //   double rounding innocuous for + - * /.
 // - atan2, sin, cos and acos are the C library's double functions.
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "Trivec needs x87 extended long double (a 64-bit significand): with any other its "
+              "multi-step formulas would round differently and silently change every result");
+
 struct Trivec {
     float x, y, z;
 

@@ -1,9 +1,9 @@
-// The twenty motion modes as walk plus per-point rule, and their dispatch.
+// The twenty motion modes as walk plus per-point rule, their dispatch and the
+// screen centre they share with the update step.
 // Constants carry their precision: 0.001f is the float, 0.001 the double.
 #include "motionModes.h"
 
-#include <cmath>
-
+#include "TrivecPlane.h"
 #include "ofAppRunner.h"
 #include "ofRandom.h"
 #include "strokeWalks.h"
@@ -13,36 +13,19 @@ namespace {
 // A point is near the mouse or the attractor when strictly closer than this.
 constexpr float nearRadius = 100.0f;
 
-// The sketch's points, pivots and targets all lie in the plane z = +0: the
-// stroke is built as (x, y, 0) and a rotation gives z + c.z = +0. There the
-// z step of interpolate, +0 + (+0 - +0) * t, and the z term of distance, +0
-// added to the sum of squares, change no bit, so the moves and radius tests
-// below leave them out: in the cheapest modes they were half of the work.
+// Strictly closer than nearRadius, the distance formed as distance forms it.
+inline bool isNear(Trivec q, Trivec centre) { return plane::distance(centre, q) < nearRadius; }
 
-// q + (target - q) * t in x and y, each step rounded to float, as
-// interpolate computes it.
-inline void moveToward(Trivec& q, Trivec target, float t) {
-    q.x = q.x + (target.x - q.x) * t;
-    q.y = q.y + (target.y - q.y) * t;
-}
-
-// distance(q, centre) < nearRadius, the distance formed as distance forms it.
-inline bool isNear(Trivec q, Trivec centre) {
-    const long double dx = q.x - (long double)centre.x;
-    const long double dy = q.y - (long double)centre.y;
-    return (float)std::sqrt(dx * dx + dy * dy) < nearRadius;
-}
-
-// Moves q away from p by a thousandth of their offset. The factor is the
-// double 0.001; difference, product and sum stay extended and are rounded
-// once per coordinate, and the y step reads only y.
-inline void pushAway(Trivec& q, const Trivec& p) {
-    constexpr double pushFactor = 0.001;
-    q.x = (float)(q.x - ((long double)p.x - q.x) * pushFactor);
-    q.y = (float)(q.y - ((long double)p.y - q.y) * pushFactor);
-}
+// The push of modes 13 and 14: by the double 0.001, not the float 0.001f.
+constexpr double pushFactor = 0.001;
 
 }  // namespace
+
+Trivec screenCentreNow() {
+    const int height = windowHeight();
+    const int width = windowWidth();
+    return Trivec((float)(width / 2), (float)(height / 2));
+}
 
 void runMode(int mode, TrivecQueue& stroke, const ModeInputs& in) {
     using namespace motion;
@@ -99,12 +82,8 @@ void swapAxes(TrivecQueue& stroke) {
 }
 
 void spinAroundCentre(TrivecQueue& stroke) {
-    walkFrontToBack(stroke, [](Trivec& q) {
-        // The pivot is asked of the window anew for every point, height first.
-        const int height = windowHeight();
-        const int width = windowWidth();
-        q.rotateZ(0.001f, Trivec((float)(width / 2), (float)(height / 2)));
-    });
+    // The pivot is asked of the window anew for every point.
+    walkFrontToBack(stroke, [](Trivec& q) { q.rotateZ(0.001f, screenCentreNow()); });
 }
 
 void wobbleAroundCentre(TrivecQueue& stroke, Trivec screenCentre) {
@@ -116,7 +95,7 @@ void wobbleAroundCentre(TrivecQueue& stroke, Trivec screenCentre) {
 }
 
 void shrinkToCentre(TrivecQueue& stroke, Trivec screenCentre) {
-    walkFrontToBack(stroke, [screenCentre](Trivec& q) { moveToward(q, screenCentre, 0.001f); });
+    walkFrontToBack(stroke, [screenCentre](Trivec& q) { plane::interpolate(q, screenCentre, 0.001f); });
 }
 
 void spinAroundCorner(TrivecQueue& stroke) {
@@ -132,7 +111,7 @@ void swirlAroundMouse(TrivecQueue& stroke, Trivec mousePoint) {
 }
 
 void pullToMouse(TrivecQueue& stroke, Trivec mousePoint) {
-    walkFrontToBack(stroke, [mousePoint](Trivec& q) { moveToward(q, mousePoint, 0.001f); });
+    walkFrontToBack(stroke, [mousePoint](Trivec& q) { plane::interpolate(q, mousePoint, 0.001f); });
 }
 
 void spinNearAttractor(TrivecQueue& stroke, Trivec attractor) {
@@ -153,28 +132,28 @@ void driftNearAttractor(TrivecQueue& stroke, Trivec attractor) {
 void pullNearAttractor(TrivecQueue& stroke, Trivec attractor, Trivec mousePoint) {
     walkFrontToBack(stroke, [attractor, mousePoint](Trivec& q) {
         // Tested against the attractor, moved toward the mouse.
-        if (isNear(q, attractor)) moveToward(q, mousePoint, 0.01f);
+        if (isNear(q, attractor)) plane::interpolate(q, mousePoint, 0.01f);
     });
 }
 
 void spread(TrivecQueue& stroke) {
-    walkFrontToBackWithPredecessor(stroke, [](Trivec& q, const Trivec& p) { pushAway(q, p); });
+    walkFrontToBackWithPredecessor(stroke, [](Trivec& q, const Trivec& p) { plane::pushAway(q, p, pushFactor); });
 }
 
 void spreadAndSpin(TrivecQueue& stroke, Trivec screenCentre) {
     walkFrontToBackWithPredecessor(stroke, [screenCentre](Trivec& q, const Trivec& p) {
-        pushAway(q, p);
+        plane::pushAway(q, p, pushFactor);
         q.rotateZ(0.001f, screenCentre);
     });
 }
 
 void gather(TrivecQueue& stroke) {
-    walkBackToFrontWithSuccessor(stroke, [](Trivec& q, Trivec s) { moveToward(q, s, 0.1f); });
+    walkBackToFrontWithSuccessor(stroke, [](Trivec& q, Trivec s) { plane::interpolate(q, s, 0.1f); });
 }
 
 void gatherAndSwirl(TrivecQueue& stroke, Trivec mousePoint) {
     walkBackToFrontWithSuccessor(stroke, [mousePoint](Trivec& q, Trivec s) {
-        moveToward(q, s, 0.05f);
+        plane::interpolate(q, s, 0.05f);
         // Measured from the moved position.
         if (isNear(q, mousePoint)) q.rotateZ(0.01f, mousePoint);
     });
@@ -182,9 +161,9 @@ void gatherAndSwirl(TrivecQueue& stroke, Trivec mousePoint) {
 
 void gatherAndFollow(TrivecQueue& stroke, Trivec mousePoint) {
     walkBackToFrontWithSuccessor(stroke, [mousePoint](Trivec& q, Trivec s) {
-        moveToward(q, s, 0.05f);
+        plane::interpolate(q, s, 0.05f);
         // Measured from the moved position.
-        if (isNear(q, mousePoint)) moveToward(q, mousePoint, 0.01f);
+        if (isNear(q, mousePoint)) plane::interpolate(q, mousePoint, 0.01f);
     });
 }
 
@@ -195,7 +174,7 @@ void coil(TrivecQueue& stroke) {
 void coilAndGather(TrivecQueue& stroke) {
     walkBackToFrontWithSuccessor(stroke, [](Trivec& q, Trivec s) {
         q.rotateZ(0.01f, s);
-        moveToward(q, s, 0.05f);
+        plane::interpolate(q, s, 0.05f);
     });
 }
 

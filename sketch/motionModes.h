@@ -18,36 +18,60 @@ struct ModeInputs {
 // and radius tests work in x and y alone.
 void runMode(int mode, TrivecQueue& stroke, const ModeInputs& in);
 
+// (W/2, H/2, 0) with integer halves, asking the window for its height, then
+// its width: the update's screen centre, and mode 4's pivot for every point.
+Trivec screenCentreNow();
+
+// One line per mode: what it does to each point q, and its walk. Modes 4 and
+// 20 ask the window for its size per point (4: height then width; 20: width,
+// and again when the first test fails) instead of reading ModeInputs, so a
+// resize reaches them mid-pass and their query counts grow with the stroke.
+// "Near" is strictly closer than 100; angles are radians.
 namespace motion {
 
-// Each point by itself (front to back).
+// 1: x, then y, each plus its own draw in [-0.5, 0.5); front to back.
 void jitter(TrivecQueue& stroke);
+// 2: y minus the double 0.1; front to back.
 void rise(TrivecQueue& stroke);
+// 3: (x, y) becomes (y - 1, x); front to back.
 void swapAxes(TrivecQueue& stroke);
+// 4: turned by 0.001 about screenCentreNow(), asked anew per point; front to back.
 void spinAroundCentre(TrivecQueue& stroke);
+// 5: turned about the centre by a draw in [-0.01, 0.01) plus the double 0.001; front to back.
 void wobbleAroundCentre(TrivecQueue& stroke, Trivec screenCentre);
+// 6: moved 0.001 of the way to the centre; front to back.
 void shrinkToCentre(TrivecQueue& stroke, Trivec screenCentre);
+// 7: turned by 0.01 about (0, 0); front to back.
 void spinAroundCorner(TrivecQueue& stroke);
 
-// About the mouse and the attractor (front to back).
+// 8: turned about the mouse by its distance times 1e-5; front to back.
 void swirlAroundMouse(TrivecQueue& stroke, Trivec mousePoint);
+// 9: moved 0.001 of the way to the mouse; front to back.
 void pullToMouse(TrivecQueue& stroke, Trivec mousePoint);
+// 10: near the attractor, turned by 0.01 about it; front to back.
 void spinNearAttractor(TrivecQueue& stroke, Trivec attractor);
+// 11: near the attractor, one draw in [0, 1) added to x and y; front to back.
 void driftNearAttractor(TrivecQueue& stroke, Trivec attractor);
+// 12: near the attractor, moved 0.01 of the way to the mouse; front to back.
 void pullNearAttractor(TrivecQueue& stroke, Trivec attractor, Trivec mousePoint);
 
-// Away from the predecessor (front to back with predecessor).
+// 13: pushed from its predecessor by the double 0.001 of their offset; front to back with predecessor.
 void spread(TrivecQueue& stroke);
+// 14: pushed as in 13, then turned by 0.001 about the centre; front to back with predecessor.
 void spreadAndSpin(TrivecQueue& stroke, Trivec screenCentre);
 
-// Toward or about the successor (back to front with successor).
+// 15: moved 0.1 of the way to its successor; back to front with successor.
 void gather(TrivecQueue& stroke);
+// 16: moved 0.05 toward its successor, then if near the mouse turned 0.01 about it; back to front with successor.
 void gatherAndSwirl(TrivecQueue& stroke, Trivec mousePoint);
+// 17: moved 0.05 toward its successor, then if near the mouse 0.01 toward it; back to front with successor.
 void gatherAndFollow(TrivecQueue& stroke, Trivec mousePoint);
+// 18: turned by 0.001 about its successor; back to front with successor.
 void coil(TrivecQueue& stroke);
+// 19: turned by 0.01 about its successor, then moved 0.05 of the way to it; back to front with successor.
 void coilAndGather(TrivecQueue& stroke);
 
-// Toward the vertical centre line, spinning (back to front).
+// 20: x moved half a pixel toward windowWidth() / 2, asked per point, then turned 0.005 about the centre; back to front.
 void squeezeAndSpin(TrivecQueue& stroke, Trivec screenCentre);
 
 }  // namespace motion

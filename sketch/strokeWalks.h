@@ -36,10 +36,13 @@ inline void walkFrontToBackWithPredecessor(TrivecQueue& stroke, Rule rule) {
 template <class Rule>
 inline void walkBackToFrontWithSuccessor(TrivecQueue& stroke, Rule rule) {
     if (stroke.empty()) return;  // no back position to leave out
-    // As above: the successor is the point the last rule produced.
-    Trivec s = stroke.back();
-    for (auto q = std::next(stroke.rbegin()); q != stroke.rend(); ++q) {
-        Trivec& point = *q;
+    // As above: the successor is the point the last rule produced. A plain
+    // iterator stepped back once per point: a reverse one steps its base back
+    // twice (to read, then to advance), each time testing for a block edge.
+    auto q = std::prev(stroke.end());
+    Trivec s = *q;
+    while (q != stroke.begin()) {
+        Trivec& point = *--q;
         rule(point, s);
         s = point;
     }
@@ -48,5 +51,5 @@ inline void walkBackToFrontWithSuccessor(TrivecQueue& stroke, Rule rule) {
 // Back to front, n-1 .. 0: rule(q) for every point.
 template <class Rule>
 inline void walkBackToFront(TrivecQueue& stroke, Rule rule) {
-    for (auto q = stroke.rbegin(); q != stroke.rend(); ++q) rule(*q);
+    for (auto q = stroke.end(); q != stroke.begin();) rule(*--q);  // one step back per point, as above
 }

@@ -11,13 +11,6 @@ namespace {
 
 constexpr TrivecQueue::size_type trailLength = 20;
 
-// (W/2, H/2, 0) with integer halves; the height is asked first.
-Trivec screenCentreNow() {
-    const int height = windowHeight();
-    const int width = windowWidth();
-    return Trivec((float)(width / 2), (float)(height / 2));
-}
-
 // The attractor's path at frame f, z untouched. H * cos (or sin) is rounded
 // to double before the second factor and the half are applied in extended
 // precision; the sum is rounded to float. Queries: W, H for x; H, H for y.
