@@ -4,7 +4,7 @@
 # sanitizer build's: the unit tests again and the program under random input.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}  # JOBS: parallel builds and tests (default: one per core)
 
 scripts/build.sh build all
 ctest --test-dir build --output-on-failure -j "$jobs"

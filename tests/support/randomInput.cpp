@@ -63,11 +63,13 @@ RandomInput::RandomInput(XSession& x, unsigned seed, Repertoire repertoire)
         if (!changesTheServer(map[(code - low) * perCode])) keys.push_back(code);
     }
     if (map) XFree(map);
+    tapped.assign(keys.size(), false);
 }
 
 void RandomInput::press(unsigned button) {
     x.setButton(button, true);
     held[button] = true;
+    pressed[button] = true;
 }
 
 void RandomInput::release(unsigned button) {
@@ -155,10 +157,10 @@ void RandomInput::act() {
         ++mTaps;
         break;
     case 10:
-        tapAnyKey();
+        tapAnyKeys();
         break;
     case 11:
-        dragToEdge();
+        dragToEdge(uniform(0, 3));
         break;
     default:
         x.idle(uniformSeconds(0.0, 0.3));
@@ -172,27 +174,64 @@ bool RandomInput::actFor(double seconds) {
         act();
         if (!x.sketch->running()) return false;
     }
-    return true;
+    if (repertoire == Everything) completeRepertoire();
+    return x.sketch->running();
 }
 
-void RandomInput::tapAnyKey() {
+void RandomInput::tapKey(size_t index) {
+    x.tapCode(keys[index]);
+    tapped[index] = true;
+    if (keys[index] == mCode) ++mTaps;
+}
+
+void RandomInput::tapAnyKeys() {
     if (keys.empty()) return;
-    unsigned code = keys[uniform(0, (int)keys.size() - 1)];
-    x.tapCode(code);
-    if (code == mCode) ++mTaps;
+    for (int n = uniform(1, 8); n > 0; --n) {
+        tapKey(uniform(0, (int)keys.size() - 1));
+        pause(uniform(0, 20));
+    }
+}
+
+void RandomInput::completeRepertoire() {
+    int keysLeft = 0, buttonsLeft = 0, edgesLeft = 0;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        if (tapped[i]) continue;
+        tapKey(i);
+        ++keysLeft;
+        pause(uniform(0, 5));
+    }
+    for (unsigned b = 1; b <= buttons; ++b) {
+        if (pressed[b]) continue;
+        int px, py;
+        restingPlace(px, py);
+        x.moveTo(px, py);
+        press(b);
+        release(b);
+        ++buttonsLeft;
+    }
+    for (int edge = 0; edge < 4; ++edge) {
+        if (reached[edge]) continue;
+        dragToEdge(edge);
+        ++edgesLeft;
+    }
+    releaseAll();
+    std::printf("random input: %zu keys, %u buttons, 4 edges; left to the end %d keys, %d buttons, %d edges\n",
+                keys.size(), buttons, keysLeft, buttonsLeft, edgesLeft);
+    std::fflush(stdout);
 }
 
 // The target is on the screen's edge, not the window's: with no window
 // manager the window may lie a pixel off the origin, and the pointer stops
 // at the screen's edge either way. A last move past it shows the clamp.
-void RandomInput::dragToEdge() {
+void RandomInput::dragToEdge(int edge) {
     int px, py;
     restingPlace(px, py);
     x.moveTo(px, py);
     unsigned b = uniform(1, 3);
     press(b);
     int tx = px, ty = py, beyondX = 0, beyondY = 0;
-    switch (uniform(0, 3)) {
+    reached[edge] = true;
+    switch (edge) {
     case 0: tx = -x.originX; beyondX = -50; break;
     case 1: tx = screenWidth - 1 - x.originX; beyondX = 50; break;
     case 2: ty = -x.originY; beyondY = -50; break;

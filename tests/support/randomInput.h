@@ -26,7 +26,10 @@ public:
 
     // One random action; some take a moment (holds, drags, waits).
     void act();
-    // Random actions for this long; false as soon as the sketch has ended.
+    // Random actions for this long, then with the full repertoire whatever
+    // they left out: a tap of every key not tapped yet, a click of every
+    // button not pressed yet and a drag to every edge not reached yet. False
+    // as soon as the sketch has ended.
     bool actFor(double seconds);
 
     void press(unsigned button);
@@ -47,14 +50,20 @@ public:
     std::mt19937 rng;
 
 private:
-    void tapAnyKey();
-    void dragToEdge();
+    void tapKey(size_t index);
+    void tapAnyKeys();
+    // Edges 0 to 3: left, right, top, bottom.
+    void dragToEdge(int edge);
+    void completeRepertoire();
 
     XSession& x;
     Repertoire repertoire;
     unsigned buttons;
     bool held[10] = {};
+    bool pressed[10] = {};
+    bool reached[4] = {};
     int mTaps = 0;
     unsigned mCode = 0;
     std::vector<unsigned> keys;  // keycodes safe to tap
+    std::vector<bool> tapped;    // by index in keys
 };
