@@ -53,11 +53,12 @@ TEST(SketchUnderSanitizers, EndsCleanUnderRandomInput) {
     ASSERT_TRUE(x.connect(why)) << why;
     const std::string log = "/tmp/sketch-sanitizers-" + std::to_string(getpid());
     x.startSketch(SKETCH_BINARY, {},
-                  {"ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:verify_asan_link_order=0:log_path=" + log,
-                   // Mesa unloads its driver before the leak check at exit, which
-                   // leaves the driver's leaks no module to be named by. Loaded
-                   // ahead, it stays mapped.
-                   "LD_PRELOAD=" MESA_DRIVER,
+                  // Mesa unloads its driver before the leak check at exit, which
+                  // leaves the driver's leaks no module to be named by. Preloaded,
+                  // it stays mapped; the preload comes before the sanitizers'
+                  // runtime, which their link-order check would refuse.
+                  {"LD_PRELOAD=" MESA_DRIVER,
+                   "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:verify_asan_link_order=0:log_path=" + log,
                    "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:log_path=" + log,
                    "LSAN_OPTIONS=print_suppressions=1:suppressions=" SANITIZER_SUPPRESSIONS});
     ASSERT_TRUE(x.waitFullScreen(20.0, why)) << why;

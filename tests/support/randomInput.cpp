@@ -2,8 +2,6 @@
 // shaped by the seeded generator.
 #include "randomInput.h"
 
-#include <X11/XKBlib.h>
-#include <X11/Xutil.h>
 #include <X11/keysym.h>
 
 #include <algorithm>
@@ -17,12 +15,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Keys whose tap would change the server rather than send a key: locks and
-// latches (they would change what every later key means: m would become M),
-// group switches, XKB's pointer, AccessX and server actions (Terminate_Server
-// among them) and XFree86's VT switches, grab breaks and logging. Escape
-// ends the session, so it is kept for the end.
-bool changesTheServer(KeySym sym) {
+// Keys never tapped at random: those with no symbol (no key of this
+// keyboard), Escape (it ends the session), and those whose tap would change
+// the server rather than send a key: locks and latches (they would change
+// what every later key means: m would become M), group switches, XKB's
+// pointer, AccessX and server actions (Terminate_Server among them) and
+// XFree86's VT switches, grab breaks and logging.
+bool leftOut(KeySym sym) {
     switch (sym) {
     case NoSymbol:
     case XK_Escape:
@@ -60,7 +59,7 @@ RandomInput::RandomInput(XSession& x, unsigned seed, Repertoire repertoire)
     // A tap alone meets the key's first level: no modifier is held, and no
     // key that locks or latches one is ever sent.
     for (int code = low; map && code <= high; ++code) {
-        if (!changesTheServer(map[(code - low) * perCode])) keys.push_back(code);
+        if (!leftOut(map[(code - low) * perCode])) keys.push_back(code);
     }
     if (map) XFree(map);
     tapped.assign(keys.size(), false);
