@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -22,12 +23,23 @@ namespace {
 
 const double randomSeconds = 40.0;
 const double exitLimitSeconds = 30.0;
+// Mesa's driver leaves a handful of blocks of its one context at exit (up to
+// 6 seen). A leak through our calls into the driver, suppressed with it since
+// the driver's frames end the stack, would add some every frame or stroke.
+const long driverBlockLimit = 64;
 
-// The report with the table of suppressions used taken out: what is left is
-// a finding (an error, a leak or a summary line).
-std::string findings(const std::string& report) {
-    std::istringstream in(report);
-    std::string line, left;
+// The sanitizers' report, split: the table of suppressions used (blocks per
+// pattern) and everything else, each line of which is a finding (an error,
+// a leak or a summary).
+struct Report {
+    std::map<std::string, long> suppressed;
+    std::string findings;
+};
+
+Report readReport(const std::string& text) {
+    Report report;
+    std::istringstream in(text);
+    std::string line;
     bool inTable = false;
     const std::string rule = "-----------------------------------------------------";
     while (std::getline(in, line)) {
@@ -35,9 +47,15 @@ std::string findings(const std::string& report) {
             inTable = !inTable;
             continue;
         }
-        if (!inTable && !line.empty()) left += line + "\n";
+        long count = 0, bytes = 0;
+        char pattern[256];
+        if (inTable && std::sscanf(line.c_str(), "%ld %ld %255s", &count, &bytes, pattern) == 3) {
+            report.suppressed[pattern] = count;
+        } else if (!inTable && !line.empty()) {
+            report.findings += line + "\n";
+        }
     }
-    return left;
+    return report;
 }
 
 std::string fileText(const std::string& path) {
@@ -71,10 +89,12 @@ TEST(SketchUnderSanitizers, EndsCleanUnderRandomInput) {
 
     expectEscapeQuits(x, exitLimitSeconds);
     const std::string logFile = log + "." + std::to_string(x.sketch->pid);
-    std::string report = fileText(logFile);
-    std::printf("%s", report.c_str());
+    std::string text = fileText(logFile);
+    std::printf("%s", text.c_str());
     std::remove(logFile.c_str());
-    EXPECT_EQ(findings(report), "") << "the sanitizers reported (above)";
+    Report report = readReport(text);
+    EXPECT_EQ(report.findings, "") << "the sanitizers reported (above)";
+    EXPECT_LE(report.suppressed["swrast_dri.so"], driverBlockLimit) << "the driver's leaks grew with the run";
 }
 
 }  // namespace
