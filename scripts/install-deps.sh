@@ -8,6 +8,7 @@ packages=(
   freeglut3-dev libglu1-mesa-dev libgl1-mesa-dri libglx-mesa0
   libx11-dev libxtst-dev libxfixes-dev libxdamage-dev xvfb
   libgtest-dev libbenchmark-dev valgrind
+  procps
 )
 
 missing=()

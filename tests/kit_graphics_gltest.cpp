@@ -13,6 +13,7 @@
 #include "ofGraphics.h"
 #include "ofLoop.h"
 #include "pixels.h"
+#include "realWindow.h"
 
 namespace {
 
@@ -20,12 +21,7 @@ const Rgb grey{200, 200, 200}, black{0, 0, 0}, white{255, 255, 255};
 
 class KitGraphics : public ::testing::Test {
 protected:
-    void SetUp() override {
-        openWindow(1024, 768, 0);
-        app = new HookApp;
-        startApp(app);
-    }
-    void TearDown() override { closeApp(); }
+    void SetUp() override { app = window.start(new HookApp); }
 
     // One display turn with body as the application's draw; the back
     // buffer as body left it.
@@ -40,6 +36,7 @@ protected:
         return drawn;
     }
 
+    RealWindow window;
     HookApp* app = nullptr;
 };
 

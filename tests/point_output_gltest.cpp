@@ -15,18 +15,17 @@
 #include "ofLoop.h"
 #include "ofMain.h"
 #include "pixels.h"
+#include "realWindow.h"
 
 namespace {
 
 // Runs body inside the draw of one display turn of the kit, on the kit's
 // screen set-up for a 1024 x 768 window.
 void inDisplayTurn(std::function<void()> body) {
-    openWindow(1024, 768, 0);
-    HookApp* app = new HookApp;
+    RealWindow window;
+    HookApp* app = window.start(new HookApp);
     app->onDraw = std::move(body);
-    startApp(app);
     displayTurn();
-    closeApp();
 }
 
 // Where the kit's perspective shows (x, y, z) in a 1024 x 768 window: the
@@ -39,7 +38,7 @@ void expectedScreen(float x, float y, float z, double& sx, double& sy) {
 }
 
 TEST(ProjectToScreen, IdentityMatricesMapTheCubeOntoTheWindow) {
-    openWindow(1024, 768, 0);
+    openRealWindow();
     glViewport(0, 0, 1024, 768);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
@@ -65,7 +64,7 @@ TEST(ProjectToScreen, IdentityMatricesMapTheCubeOntoTheWindow) {
 // gluProject writes nothing when w comes out 0; the point then lands on the
 // window's bottom-left corner rather than on whatever the stack held.
 TEST(ProjectToScreen, AFailedProjectionGivesTheBottomLeftCorner) {
-    openWindow(1024, 768, 0);
+    openRealWindow();
     glViewport(0, 0, 1024, 768);
     const GLdouble zero[16] = {};
     glMatrixMode(GL_PROJECTION);

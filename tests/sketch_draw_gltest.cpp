@@ -12,6 +12,7 @@
 #include "ofLoop.h"
 #include "ofMain.h"
 #include "pixels.h"
+#include "realWindow.h"
 #include "testApp.h"
 
 namespace {
@@ -62,14 +63,11 @@ struct DrawProbe : testApp {
 class SketchDraw : public ::testing::Test {
 protected:
     void SetUp() override {
-        openWindow(1024, 768, 0);
-        app = new DrawProbe;
-        startApp(app);
+        app = window.start(new DrawProbe);
         app->stroke.clear();
         displayTurn();  // the grey first frame
         ASSERT_EQ(windowHeight(), 768);
     }
-    void TearDown() override { closeApp(); }
 
     const Pixels& nextFrame() {
         displayTurn();
@@ -105,6 +103,7 @@ protected:
         }
     }
 
+    RealWindow window;
     DrawProbe* app = nullptr;
 };
 

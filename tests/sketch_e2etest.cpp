@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <X11/keysym.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "sketchQuit.h"
 #include "sketchScreen.h"
 #include "xSession.h"
 
@@ -111,11 +111,7 @@ TEST_F(SketchEndToEnd, DrawsRestartsTogglesThePointerAndQuits) {
     EXPECT_TRUE(waitFor([this] { return pointerHidden(); }, 2.0)) << "m did not hide the pointer";
 
     // Escape ends the program with status 0.
-    tap(XK_Escape);
-    ASSERT_TRUE(sketch->waitExit(5.0)) << "still running after Escape";
-    EXPECT_TRUE(WIFEXITED(sketch->status)) << "status " << sketch->status;
-    EXPECT_EQ(WEXITSTATUS(sketch->status), 0);
-    EXPECT_EQ(xErrors(), 0);
+    expectEscapeQuits(*this, 5.0);
 }
 
 }  // namespace

@@ -6,41 +6,11 @@
 #include <vector>
 
 #include "bits.h"
-#include "ofAppHeadlessWindow.h"
+#include "headlessSketch.h"
 #include "ofMain.h"
 #include "testApp.h"
 
 namespace {
-
-std::vector<uint32_t> bitsOf(const TrivecQueue& queue) {
-    std::vector<uint32_t> bits;
-    for (const Trivec& p : queue) {
-        for (float v : {p.x, p.y, p.z}) bits.push_back(::bitsOf(v));
-    }
-    return bits;
-}
-
-std::vector<uint32_t> bitsOf(std::initializer_list<Trivec> points) {
-    return bitsOf(TrivecQueue(points));
-}
-
-// The display counter is the process's: each test puts it back where it
-// found it, so that every test starts from a shown pointer at 0.
-struct CounterRestorer {
-    int start = cursorCounter();
-    ~CounterRestorer() {
-        while (cursorCounter() < start) showCursor(true);
-        while (cursorCounter() > start) showCursor(false);
-    }
-};
-
-// Ends the application however the test leaves.
-struct AppCloser {
-    ~AppCloser() {
-        setRandomSource({});
-        closeApp();
-    }
-};
 
 // Every field of the sketch, to show that a handler changed nothing.
 struct Fields {
@@ -84,15 +54,9 @@ class SketchInput : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_EQ(cursorCounter(), 0);
-        openWindow(&window, 1024, 768, 0);
-        app = new testApp;
-        runApp(app);
+        app = sketch.start();
         window.display();
         ASSERT_EQ(windowHeight(), 768);
-    }
-    void TearDown() override {
-        setRandomSource({});
-        closeApp();
     }
 
     // A non-empty stroke, a mode no restart gives and a known frame count,
@@ -105,20 +69,18 @@ protected:
     }
     bool restarted() const { return app->stroke.empty() && app->mode == 5; }
 
-    ofAppHeadlessWindow window{1024, 768};
-    CounterRestorer counterRestorer;  // after the window: it may still show the pointer
+    HeadlessSketch sketch;
+    ofAppHeadlessWindow& window = sketch.window;
     testApp* app = nullptr;
 };
 
 TEST(SketchSetup, LeavesTheStartStateAndHidesThePointer) {
     ASSERT_EQ(cursorCounter(), 0);
-    ofAppHeadlessWindow window(1920, 1080);
-    CounterRestorer counterRestorer;
-    AppCloser closer;
-    openWindow(&window, 1024, 768, 0);
+    HeadlessSketch sketch(1920, 1080);
+    ofAppHeadlessWindow& window = sketch.window;
+    sketch.open();
     window.recordQueries = true;
-    SetupProbe* app = new SetupProbe;
-    runApp(app);
+    SetupProbe* app = sketch.run<SetupProbe>();
 
     ASSERT_EQ(app->afterSetup.size(), 1u);
     const Fields& f = app->afterSetup[0];
@@ -328,12 +290,9 @@ TEST_F(SketchInput, DrawAsksTheHeightForEachCircle) {
 }
 
 TEST(SketchBeforeTheFirstFrame, MouseEventsAreDroppedKeysPass) {
-    ofAppHeadlessWindow window(1024, 768);
-    CounterRestorer counterRestorer;
-    AppCloser closer;
-    openWindow(&window, 1024, 768, 0);
-    testApp* app = new testApp;
-    runApp(app);
+    HeadlessSketch sketch;
+    ofAppHeadlessWindow& window = sketch.window;
+    testApp* app = sketch.start();
     Fields before(*app);
     window.mousePressed(10, 760, 0);
     window.mouseDragged(100, 100);

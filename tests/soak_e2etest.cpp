@@ -7,15 +7,16 @@
 #include <gtest/gtest.h>
 
 #include <X11/keysym.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <random>
+#include <memory>
 #include <string>
 
+#include "randomInput.h"
+#include "sketchQuit.h"
 #include "sketchScreen.h"
 #include "xSession.h"
 
@@ -74,48 +75,24 @@ struct Checkpoint {
 class Soak : public ::testing::Test, protected XSession {
 protected:
     void SetUp() override {
-        seed = (unsigned)envNumber("SKETCH_SOAK_SEED", defaultSeed);
+        seed = inputSeed("soak", "SKETCH_SOAK_SEED", defaultSeed);
         soakSeconds = envNumber("SKETCH_SOAK_SECONDS", defaultSeconds);
-        std::printf("soak: seed %u (SKETCH_SOAK_SEED), %.0f s (SKETCH_SOAK_SECONDS)\n", seed, soakSeconds);
+        std::printf("soak: %.0f s (SKETCH_SOAK_SECONDS)\n", soakSeconds);
         RecordProperty("seed", std::to_string(seed));
-        rng.seed(seed);
         std::string why;
         ASSERT_TRUE(connect(why)) << why;
+        input.reset(new RandomInput(*this, seed));
         startSketch(SKETCH_BINARY);
         ASSERT_TRUE(waitFullScreen(10.0, why)) << why;
         countFrames();
         ASSERT_TRUE(waitFor([this] { return showsOutline(grabButton("outline"), height); }, 5.0));
     }
 
-    int uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng); }
-    double uniformSeconds(double low, double high) { return std::uniform_real_distribution<double>(low, high)(rng); }
-
-    // Anywhere on the window, its edges included, a tenth of the time on one.
-    void randomPlace(int& x, int& y) {
-        x = uniform(0, width - 1);
-        y = uniform(0, height - 1);
-        if (uniform(0, 9) == 0) x = uniform(0, 1) ? 0 : width - 1;
-        if (uniform(0, 9) == 0) y = uniform(0, 1) ? 0 : height - 1;
-    }
-    // Off the button and off the edges, so a short drag stays on the window.
-    void restingPlace(int& x, int& y) {
-        x = uniform(100, width - 100);
-        y = uniform(100, height - 100);
-    }
-
-    void press(unsigned button) {
-        setButton(button, true);
-        held[button] = true;
-    }
-    void release(unsigned button) {
-        setButton(button, false);
-        held[button] = false;
-    }
-    void releaseAll() {
-        for (unsigned b = 1; b <= 5; ++b) {
-            if (held[b]) release(b);
-        }
-    }
+    int uniform(int low, int high) { return input->uniform(low, high); }
+    void restingPlace(int& x, int& y) { input->restingPlace(x, y); }
+    void press(unsigned button) { input->press(button); }
+    void release(unsigned button) { input->release(button); }
+    void releaseAll() { input->releaseAll(); }
 
     // Frames must keep coming, whatever the stroke holds.
     bool framesAdvance(long count, double seconds) {
@@ -123,72 +100,7 @@ protected:
         return waitFor([&] { return frames() >= seen + count; }, seconds);
     }
 
-    void randomAction() {
-        int x, y;
-        switch (uniform(0, 9)) {
-        case 0:  // a move, a drag if a button is down
-            randomPlace(x, y);
-            moveTo(x, y);
-            break;
-        case 1:  // any button down
-            press(uniform(1, 5));
-            break;
-        case 2:  // a held button up
-            for (unsigned b = 1; b <= 5; ++b) {
-                if (held[b] && uniform(0, 1)) release(b);
-            }
-            break;
-        case 3: {  // a long hold at rest: one point more every update
-            restingPlace(x, y);
-            moveTo(x, y);
-            unsigned b = uniform(1, 3);
-            press(b);
-            idle(uniformSeconds(0.3, 2.0));
-            if (uniform(0, 3)) release(b);
-            break;
-        }
-        case 4: {  // a drag in small random steps
-            restingPlace(x, y);
-            moveTo(x, y);
-            unsigned b = uniform(1, 3);
-            press(b);
-            for (int i = uniform(10, 150); i > 0; --i) {
-                x = std::min(std::max(x + uniform(-20, 20), 0), width - 1);
-                y = std::min(std::max(y + uniform(-20, 20), 0), height - 1);
-                moveTo(x, y);
-                pause(uniform(0, 2));
-            }
-            if (uniform(0, 3)) release(b);
-            break;
-        }
-        case 5: {  // a click off the button
-            restingPlace(x, y);
-            moveTo(x, y);
-            unsigned b = uniform(1, 5);
-            press(b);
-            release(b);
-            break;
-        }
-        case 6: {  // a click anywhere in the button's square
-            moveTo(uniform(0, 2 * buttonRadius - 1), height - uniform(1, 2 * buttonRadius - 1));
-            unsigned b = uniform(1, 3);
-            press(b);
-            idle(uniformSeconds(0.0, 0.2));
-            release(b);
-            break;
-        }
-        case 7:
-            tap(XK_space);
-            break;
-        case 8:
-            tap(XK_m);
-            ++mPresses;
-            break;
-        default:
-            idle(uniformSeconds(0.0, 0.3));
-            break;
-        }
-    }
+    void randomAction() { input->act(); }
 
     // Everything the sketch can draw, once: the software renderer builds
     // its code for each drawing state when first met, and keeps it.
@@ -269,9 +181,7 @@ protected:
 
     unsigned seed = defaultSeed;
     double soakSeconds = defaultSeconds;
-    std::mt19937 rng;
-    bool held[6] = {};
-    int mPresses = 0;
+    std::unique_ptr<RandomInput> input;
 };
 
 TEST_F(Soak, KeepsDrawingWithMemoryInProportionToTheStroke) {
@@ -332,14 +242,11 @@ TEST_F(Soak, KeepsDrawingWithMemoryInProportionToTheStroke) {
     // m toggles the pointer: an even count of presses leaves it hidden.
     releaseAll();
     moveTo(width / 2, height / 2);
+    const int mPresses = input->mPresses();
     bool hidden = mPresses % 2 == 0;
     EXPECT_TRUE(waitFor([&] { return pointerHidden() == hidden; }, 5.0)) << mPresses << " presses of m";
 
-    tap(XK_Escape);
-    ASSERT_TRUE(sketch->waitExit(10.0)) << "still running after Escape";
-    EXPECT_TRUE(WIFEXITED(sketch->status)) << "status " << sketch->status;
-    EXPECT_EQ(WEXITSTATUS(sketch->status), 0);
-    EXPECT_EQ(xErrors(), 0);
+    expectEscapeQuits(*this, 10.0);
 }
 
 }  // namespace

@@ -8,9 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "headlessSketch.h"
 #include "modeCases.h"
-#include "ofAppHeadlessWindow.h"
-#include "ofAppRunner.h"
 #include "testApp.h"
 
 namespace {
@@ -27,12 +26,7 @@ Trivec pathAt(int f, int w, int h, float z) {
 // update have run; no display turn yet.
 class UpdateStep : public ::testing::Test {
 protected:
-    void SetUp() override {
-        openWindow(&window, 1024, 768, 0);
-        app = new testApp;
-        runApp(app);
-    }
-    void TearDown() override { closeApp(); }
+    void SetUp() override { app = sketch.start(); }
 
     // Forgets what the first update recorded.
     void clearTrail() { app->mouseTrail.clear(); }
@@ -45,7 +39,8 @@ protected:
         return window.queryLog;
     }
 
-    ofAppHeadlessWindow window{1024, 768};
+    HeadlessSketch sketch;
+    ofAppHeadlessWindow& window = sketch.window;
     testApp* app = nullptr;
 };
 

@@ -1,7 +1,8 @@
 // The built sketch under valgrind's memcheck on an Xvfb server of its own:
-// a drag, a restart, m twice, then Escape. It must end with status 0, no
-// invalid access on the way and no memory definitely lost at exit. The
-// graphics libraries' own reports are suppressed by tests/valgrind.supp.
+// a drag, a restart, m twice, then random input of every kind (seeded:
+// SKETCH_VALGRIND_SEED replays a run), then Escape. It must end with status
+// 0, no invalid access on the way and no memory definitely lost at exit. The
+// libraries' own reports are suppressed by tests/valgrind.supp.
 #include <gtest/gtest.h>
 
 #include <X11/keysym.h>
@@ -14,6 +15,8 @@
 #include <sstream>
 #include <string>
 
+#include "randomInput.h"
+#include "sketchQuit.h"
 #include "sketchScreen.h"
 #include "xSession.h"
 
@@ -23,6 +26,11 @@ using Clock = std::chrono::steady_clock;
 
 // Software GL under valgrind draws a few full-screen frames a second.
 const double runLimitSeconds = 60.0;
+// The random input after the scripted steps; the input finds what they do
+// not (events of every kind, on windows freeglut knows and does not).
+const double randomSeconds = 30.0;
+// From Escape to the end of the leak check.
+const double exitLimitSeconds = 60.0;
 const int valgrindErrorStatus = 99;
 
 std::string fileText(const std::string& path) {
@@ -76,16 +84,16 @@ TEST(SketchUnderValgrind, EndsCleanWithNoInvalidAccessAndNoLeak) {
     x.tap(XK_m);
     EXPECT_TRUE(waitFor([&] { return x.pointerHidden(); }, secondsLeft(deadline))) << "m did not hide the pointer";
 
-    x.tap(XK_Escape);
-    bool ended = x.sketch->waitExit(secondsLeft(deadline));
-    if (!ended) x.sketch->kill();
+    RandomInput input(x, inputSeed("valgrind", "SKETCH_VALGRIND_SEED", freshSeed()), RandomInput::Everything);
+    EXPECT_TRUE(input.actFor(randomSeconds)) << "the sketch ended during the random input";
+    input.releaseAll();
+
+    expectEscapeQuits(x, exitLimitSeconds);
     std::string report = fileText(log);
     std::printf("%s", report.c_str());
     std::remove(log.c_str());
-    ASSERT_TRUE(ended) << "still running " << runLimitSeconds << " s after the start: killed";
-    ASSERT_TRUE(WIFEXITED(x.sketch->status)) << "status " << x.sketch->status;
+    if (HasFatalFailure()) return;
     EXPECT_NE(WEXITSTATUS(x.sketch->status), valgrindErrorStatus) << "valgrind found errors (log above)";
-    EXPECT_EQ(WEXITSTATUS(x.sketch->status), 0);
     EXPECT_NE(report.find("ERROR SUMMARY: 0 errors"), std::string::npos) << "no clean error summary";
 }
 

@@ -7,6 +7,8 @@
 #include <X11/extensions/Xfixes.h>
 #include <unistd.h>
 
+#include "cursorImage.h"
+
 namespace {
 
 Display* display() {
@@ -23,12 +25,8 @@ bool pointerIsOver(Window window) {
 }
 
 bool imageShows() {
-    XFixesCursorImage* image = XFixesGetCursorImage(display());
-    if (!image) return false;
     bool shows = false;
-    for (int i = 0; i < image->width * image->height; ++i) shows |= (image->pixels[i] >> 24) != 0;
-    XFree(image);
-    return shows;
+    return readCursorImage(display(), shows) && shows;
 }
 
 }  // namespace

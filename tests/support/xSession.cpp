@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "cursorImage.h"
 #include "sketchScreen.h"
 
 namespace {
@@ -185,10 +186,11 @@ void XSession::setButton(unsigned button, bool down) {
     XFlush(dpy);
 }
 
-void XSession::tap(unsigned long keysym) {
-    KeyCode code = XKeysymToKeycode(dpy, keysym);
-    XTestFakeKeyEvent(dpy, code, True, CurrentTime);
-    XTestFakeKeyEvent(dpy, code, False, CurrentTime);
+void XSession::tap(unsigned long keysym) { tapCode(XKeysymToKeycode(dpy, keysym)); }
+
+void XSession::tapCode(unsigned keycode) {
+    XTestFakeKeyEvent(dpy, keycode, True, CurrentTime);
+    XTestFakeKeyEvent(dpy, keycode, False, CurrentTime);
     XFlush(dpy);
 }
 
@@ -200,14 +202,8 @@ void XSession::dragAcross(int fromX, int toX, int y) {
 }
 
 bool XSession::pointerHidden() {
-    XFixesCursorImage* image = XFixesGetCursorImage(dpy);
-    if (!image) return false;
-    bool hidden = true;
-    for (int i = 0; i < image->width * image->height; ++i) {
-        if ((image->pixels[i] >> 24) & 0xFF) hidden = false;
-    }
-    XFree(image);
-    return hidden;
+    bool shows = false;
+    return readCursorImage(dpy, shows) && !shows;
 }
 
 // Every buffer swap of the sketch puts one image on its window: one damage

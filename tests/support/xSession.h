@@ -10,8 +10,9 @@
 #include <vector>
 
 #include "childProcess.h"
+#include "testScreen.h"
 
-const int screenWidth = 1280, screenHeight = 1024;
+const int screenWidth = testScreenWidth, screenHeight = testScreenHeight;
 
 // A private Xvfb of screenWidth x screenHeight x 24; the display number
 // comes back on a pipe once it accepts clients.
@@ -78,6 +79,8 @@ public:
     void moveTo(int x, int y);
     void setButton(unsigned button, bool down);
     void tap(unsigned long keysym);
+    // A press and release of the key with this keycode.
+    void tapCode(unsigned keycode);
     // A horizontal drag with the button held, in steps spread over frames.
     void dragAcross(int fromX, int toX, int y);
     // True when the current pointer image has no visible pixel.
