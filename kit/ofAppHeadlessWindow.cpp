@@ -2,47 +2,54 @@
 // loop turns and events passed on to the kit's routing.
 #include "ofAppHeadlessWindow.h"
 
+#include "ofKitState.h"
 #include "ofLoop.h"
+
+namespace {
+
+void setSize(int width, int height) {
+    ofKitState::width = width;
+    ofKitState::height = height;
+}
+
+}  // namespace
 
 ofAppHeadlessWindow::ofAppHeadlessWindow(int screenWidth, int screenHeight)
     : screenWidth(screenWidth), screenHeight(screenHeight) {}
 
-void ofAppHeadlessWindow::setupOpenGL(int width, int height, int screenMode) {
+ofAppHeadlessWindow::~ofAppHeadlessWindow() {
+    if (ofKitState::countingSizeQueries == &countQueries) ofKitState::countingSizeQueries = &ofKitState::notCounting;
+    if (ofKitState::window == this) ofKitState::window = nullptr;
+}
+
+void ofAppHeadlessWindow::setupOpenGL(int width, int height, ofScreenMode screenMode) {
     windowedWidth = width;
     windowedHeight = height;
-    currentWidth = width;
-    currentHeight = height;
-    if (screenMode == 1) applyScreenMode(1);
+    setSize(width, height);
+    ofKitState::countingSizeQueries = &countQueries;
+    if (screenMode == OF_FULLSCREEN) applyScreenMode(OF_FULLSCREEN);
 }
 
-int ofAppHeadlessWindow::width() {
-    ++widthQueries;
-    if (recordQueries) queryLog += 'W';
-    return currentWidth;
+void ofAppHeadlessWindow::sizeQueried(char which) {
+    if (which == 'W') ++widthQueries;
+    else ++heightQueries;
+    if (recordQueries) queryLog += which;
 }
 
-int ofAppHeadlessWindow::height() {
-    ++heightQueries;
-    if (recordQueries) queryLog += 'H';
-    return currentHeight;
-}
-
-// Takes the new size at once, as GLUT's window does; the reshape that a real
-// window reports later is the test's to send, through resize.
-void ofAppHeadlessWindow::applyScreenMode(int screenMode) {
-    if (screenMode == 1) {
+// Takes the new size at once, as GLUT's window does with no window manager;
+// the reshape that a real window reports later is the test's to send,
+// through resize.
+void ofAppHeadlessWindow::applyScreenMode(ofScreenMode screenMode) {
+    if (screenMode == OF_FULLSCREEN) {
         ++fullScreenRequests;
-        currentWidth = screenWidth;
-        currentHeight = screenHeight;
-    } else if (screenMode == 0) {
-        currentWidth = windowedWidth;
-        currentHeight = windowedHeight;
+        setSize(screenWidth, screenHeight);
+    } else if (screenMode == OF_WINDOW) {
+        setSize(windowedWidth, windowedHeight);
     }
 }
 
 void ofAppHeadlessWindow::resize(int width, int height) {
-    currentWidth = width;
-    currentHeight = height;
+    setSize(width, height);
     windowReshapedEvent(width, height);
 }
 

@@ -11,13 +11,14 @@ class ofAppHeadlessWindow : public ofAppBaseWindow {
 public:
     // The screen size is what the window takes when it goes full screen.
     explicit ofAppHeadlessWindow(int screenWidth = 1920, int screenHeight = 1080);
+    // Leaves the kit no pointer to this window's counting flag.
+    ~ofAppHeadlessWindow() override;
 
-    void setupOpenGL(int width, int height, int screenMode) override;
+    void setupOpenGL(int width, int height, ofScreenMode screenMode) override;
     void registerCallbacks() override {}
     void runLoop() override {}
-    int width() override;
-    int height() override;
-    void applyScreenMode(int screenMode) override;
+    void applyScreenMode(ofScreenMode screenMode) override;
+    void sizeQueried(char which) override;
     void requestRedisplay() override { ++redisplayRequests; }
     void swapBuffers() override {}
     void setPointerVisible(bool visible) override { pointerVisible = visible; }
@@ -39,6 +40,10 @@ public:
     void specialKeyReleased(int glutKey);
 
     int screenWidth, screenHeight;
+    // windowWidth and windowHeight calls are counted while countQueries is
+    // set (benchmarks clear it to time the bare call); it may change at any
+    // time.
+    bool countQueries = true;
     int widthQueries = 0, heightQueries = 0;
     // One letter per size query, 'W' or 'H', while recordQueries is set.
     bool recordQueries = false;
@@ -48,6 +53,5 @@ public:
     bool pointerVisible = true;
 
 private:
-    int currentWidth = 0, currentHeight = 0;
     int windowedWidth = 0, windowedHeight = 0;
 };

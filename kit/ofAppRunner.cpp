@@ -1,56 +1,43 @@
 // The kit's entry points: opening the window, starting and ending the
-// application, the window size and the screen-mode switch.
+// application and the screen-mode switch.
 #include "ofAppRunner.h"
 
 #include <cstdlib>
 
-#include "ofAppBaseWindow.h"
 #include "ofAppGlutWindow.h"
 #include "ofBaseApp.h"
 #include "ofCursor.h"
-#include "ofKitState.h"
+#include "ofGraphics.h"
+#include "ofLoop.h"
 #include "ofRandom.h"
 #include "ofTicks.h"
 
 namespace {
 
-ofAppBaseWindow* window = nullptr;
-ofBaseApp* app = nullptr;
-int screenMode = 0;
-bool screenModePending = false;
-
 void exitHandler() { closeApp(); }
 
 }  // namespace
 
-ofBaseApp* kitApp() { return app; }
-
-ofAppBaseWindow* currentWindow() { return window; }
-
-bool takePendingScreenMode(int& mode) {
-    if (!screenModePending) return false;
-    screenModePending = false;
-    mode = screenMode;
-    return true;
-}
-
 void openWindow(int width, int height, int mode) {
-    // One GLUT window per process; a second call sets the same one up again.
+    // One GLUT window per process; a second call takes the same one.
     static ofAppGlutWindow* glutWindow = new ofAppGlutWindow();
     openWindow(glutWindow, width, height, mode);
 }
 
 void openWindow(ofAppBaseWindow* newWindow, int width, int height, int mode) {
+    using namespace ofKitState;
     window = newWindow;
-    screenMode = mode;
+    screenMode = static_cast<ofScreenMode>(mode);
     screenModePending = false;
-    window->setupOpenGL(width, height, mode);
+    // Until the window says otherwise, nobody counts size queries.
+    countingSizeQueries = &notCounting;
+    window->setupOpenGL(width, height, screenMode);
     resetDrawingDefaults();
     if (cursorCounter() < 0) window->setPointerVisible(false);
 }
 
 void startApp(ofBaseApp* newApp) {
-    app = newApp;
+    ofBaseApp* app = ofKitState::app = newApp;
     app->mouseX = 0;
     app->mouseY = 0;
     static bool exitHandlerRegistered = false;
@@ -59,7 +46,7 @@ void startApp(ofBaseApp* newApp) {
         exitHandlerRegistered = true;
     }
     resetLoopState();
-    if (window) window->registerCallbacks();
+    if (ofAppBaseWindow* window = ofKitState::window) window->registerCallbacks();
     seedRandom(tickCount());
     app->setup();
     app->update();
@@ -67,25 +54,22 @@ void startApp(ofBaseApp* newApp) {
 
 void runApp(ofBaseApp* newApp) {
     startApp(newApp);
-    if (window) window->runLoop();
+    if (ofAppBaseWindow* window = ofKitState::window) window->runLoop();
 }
 
 void closeApp() {
-    if (!app) return;
+    if (!ofKitState::app) return;
     // Cleared first, so that nothing the application does on its way out
     // reaches it again through the kit.
-    ofBaseApp* leaving = app;
-    app = nullptr;
+    ofBaseApp* leaving = ofKitState::app;
+    ofKitState::app = nullptr;
     leaving->exit();
     delete leaving;
 }
 
-int windowWidth() { return window ? window->width() : 0; }
-
-int windowHeight() { return window ? window->height() : 0; }
-
 void toggleFullScreen() {
-    if (screenMode == 2) return;  // game mode has no window to switch to
-    screenMode = screenMode == 1 ? 0 : 1;
+    using namespace ofKitState;
+    if (screenMode == OF_GAME_MODE) return;  // game mode has no window to switch to
+    screenMode = screenMode == OF_FULLSCREEN ? OF_WINDOW : OF_FULLSCREEN;
     screenModePending = true;
 }

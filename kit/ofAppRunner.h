@@ -1,11 +1,17 @@
 // The kit's entry points: the window, the run call and the window size.
 #pragma once
 
-class ofBaseApp;
-class ofAppBaseWindow;
+#include "ofAppBaseWindow.h"
+#include "ofKitState.h"
+#include "ofScreenMode.h"
 
-// Opens the GLUT window with a current context. Screen mode: 0 window,
-// 1 full screen, 2 GLUT's game mode.
+class ofBaseApp;
+
+// Opens the GLUT window with a current context. screenMode is an
+// ofScreenMode: 0 window, 1 full screen, 2 GLUT's game mode (an int, so the
+// plain numbers read as before). GLUT's window opens once per process: a
+// second call takes it as it is while it still has the size and mode asked
+// for, and ends the process with a message otherwise.
 void openWindow(int width, int height, int screenMode);
 // The same on a window of the caller's (the headless one in tests); the
 // caller keeps it alive for as long as the kit runs.
@@ -27,11 +33,19 @@ void closeApp();
 
 // The window that openWindow set up, or null (tests reach the GLUT window
 // through it).
-ofAppBaseWindow* currentWindow();
+inline ofAppBaseWindow* currentWindow() { return ofKitState::window; }
 
-// The window's current size in pixels; cheap enough to call per point.
-int windowWidth();
-int windowHeight();
+// The window's current size in pixels, 0 before a window opens: the size
+// the window last learned, refreshed at least once per display turn, so a
+// call is a load. A counting window hears of each call first.
+inline int windowWidth() {
+    if (*ofKitState::countingSizeQueries) ofKitState::window->sizeQueried('W');
+    return ofKitState::width;
+}
+inline int windowHeight() {
+    if (*ofKitState::countingSizeQueries) ofKitState::window->sizeQueried('H');
+    return ofKitState::height;
+}
 
 // Switches between window and full screen (nothing in game mode); applied
 // at the start of the next display turn.

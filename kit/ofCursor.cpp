@@ -3,7 +3,7 @@
 #include "ofCursor.h"
 
 #include "ofAppBaseWindow.h"
-#include "ofAppRunner.h"
+#include "ofKitState.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ int showCursor(bool show) {
     bool wasVisible = counter >= 0;
     counter += show ? 1 : -1;
     bool visible = counter >= 0;
-    if (visible != wasVisible && currentWindow()) currentWindow()->setPointerVisible(visible);
+    if (visible != wasVisible && ofKitState::window) ofKitState::window->setPointerVisible(visible);
     return counter;
 }
 

@@ -5,7 +5,6 @@
 
 #include <cmath>
 
-#include "ofKitState.h"
 
 namespace {
 

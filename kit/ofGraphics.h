@@ -14,3 +14,10 @@ void drawCircle(float x, float y, float radius);
 void enableAlphaBlending();
 // Smooths the outlines of later shapes; makes no OpenGL call itself.
 void enableSmoothing();
+
+// The kit's own, at window set-up and at each display turn:
+// clear colour grey (200, 200, 200), drawing colour white, filling on,
+// blending and smoothing off.
+void resetDrawingDefaults();
+// Clears colour and depth with the background colour.
+void clearToBackground();

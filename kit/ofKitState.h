@@ -1,24 +1,39 @@
-// What the kit's own files share among themselves and applications never
-// see: the current application and window, the loop's state, the drawing
-// defaults and the screen set-up.
+// The state the kit's files share and applications never touch: the current
+// application and window, the screen mode, and the window size the kit
+// reports. Everything in the kit reads it; nothing here calls back up.
 #pragma once
 
+#include "ofScreenMode.h"
+
 class ofBaseApp;
+class ofAppBaseWindow;
+
+namespace ofKitState {
 
 // The application that startApp made current, or null.
-ofBaseApp* kitApp();
+inline ofBaseApp* app = nullptr;
+// The window that openWindow set up, or null.
+inline ofAppBaseWindow* window = nullptr;
+
+// The window's size as the kit reports it: the windows keep it up to date.
+inline int width = 0, height = 0;
+
+// Points at a flag that is true while the current window counts the
+// application's size queries (the headless window in tests); never taken on
+// the GLUT window, so a size query stays a couple of loads.
+inline const bool notCounting = false;
+inline const bool* countingSizeQueries = &notCounting;
+
+inline ofScreenMode screenMode = OF_WINDOW;
+inline bool screenModePending = false;
+
 // The screen mode a display turn must apply, if a switch is pending; clears
 // the pending flag.
-bool takePendingScreenMode(int& screenMode);
+inline bool takePendingScreenMode(ofScreenMode& mode) {
+    if (!screenModePending) return false;
+    screenModePending = false;
+    mode = screenMode;
+    return true;
+}
 
-// Back to before the first display turn (startApp calls it).
-void resetLoopState();
-
-// Clear colour grey (200, 200, 200), drawing colour white, filling on,
-// blending and smoothing off.
-void resetDrawingDefaults();
-// Clears colour and depth with the background colour.
-void clearToBackground();
-// Viewport over the whole window and the projection that maps the plane
-// z = 0 one unit to one pixel, origin top-left, y downward.
-void setupScreen(int width, int height);
+}  // namespace ofKitState

@@ -4,10 +4,11 @@
 #include <cstdlib>
 
 #include "ofAppBaseWindow.h"
-#include "ofAppRunner.h"
 #include "ofBaseApp.h"
+#include "ofGraphics.h"
 #include "ofKitState.h"
 #include "ofLog.h"
+#include "ofScreen.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ int lastButton = 0;
 
 // The application for a mouse event, or null while the event is dropped.
 ofBaseApp* mouseTarget(int x, int y) {
-    ofBaseApp* app = kitApp();
+    ofBaseApp* app = ofKitState::app;
     if (!app || !firstDisplayDone) return nullptr;
     app->mouseX = x;
     app->mouseY = y;
@@ -34,22 +35,23 @@ void resetLoopState() {
 }
 
 void idleTurn() {
-    if (ofBaseApp* app = kitApp()) app->update();
-    if (ofAppBaseWindow* window = currentWindow()) window->requestRedisplay();
+    if (ofBaseApp* app = ofKitState::app) app->update();
+    if (ofAppBaseWindow* window = ofKitState::window) window->requestRedisplay();
 }
 
 void displayTurn() {
-    ofAppBaseWindow* window = currentWindow();
+    ofAppBaseWindow* window = ofKitState::window;
     if (!window) return;
-    int mode;
-    if (takePendingScreenMode(mode)) window->applyScreenMode(mode);
+    ofScreenMode mode;
+    if (ofKitState::takePendingScreenMode(mode)) window->applyScreenMode(mode);
     // Without a context there is nothing to clear; size queries stay the
     // application's own, so tests see exactly the ones it makes.
     if (window->hasContext()) {
-        setupScreen(window->width(), window->height());
+        window->updateSize();
+        setupScreen(ofKitState::width, ofKitState::height);
         clearToBackground();
     }
-    if (ofBaseApp* app = kitApp()) app->draw();
+    if (ofBaseApp* app = ofKitState::app) app->draw();
     window->swapBuffers();
     firstDisplayDone = true;
 }
@@ -75,7 +77,7 @@ void mouseMovedEvent(int x, int y) {
 }
 
 void keyPressedEvent(int key) {
-    ofBaseApp* app = kitApp();
+    ofBaseApp* app = ofKitState::app;
     if (!app) return;
     app->keyPressed(key);
     if (key == escapeKey) {
@@ -85,7 +87,7 @@ void keyPressedEvent(int key) {
 }
 
 void keyReleasedEvent(int key) {
-    if (ofBaseApp* app = kitApp()) app->keyReleased(key);
+    if (ofBaseApp* app = ofKitState::app) app->keyReleased(key);
 }
 
 // Special keys sit above the 256 character codes, so they never equal one.
@@ -94,5 +96,5 @@ void specialKeyPressedEvent(int glutKey) { keyPressedEvent(glutKey + specialKeyO
 void specialKeyReleasedEvent(int glutKey) { keyReleasedEvent(glutKey + specialKeyOffset); }
 
 void windowReshapedEvent(int width, int height) {
-    if (ofBaseApp* app = kitApp()) app->windowResized(width, height);
+    if (ofBaseApp* app = ofKitState::app) app->windowResized(width, height);
 }

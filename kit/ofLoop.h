@@ -2,6 +2,8 @@
 // callbacks; tests may call them directly on a window opened by openWindow.
 #pragma once
 
+// Back to before the first display turn (startApp calls it).
+void resetLoopState();
 // update, then the window's redisplay request.
 void idleTurn();
 // The pending screen-mode switch, viewport, clear to the background colour,

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "ofKitState.h"
+#include "ofScreen.h"
 
 void setupScreen(int width, int height) {
     glViewport(0, 0, width, height);

@@ -1,13 +1,19 @@
-// The GLUT window on the test display: its size through start-up and after
-// the switch to full screen, the loop turned through GLUT's callbacks, the
-// cost of a size query and the pointer shown and hidden.
+// The GLUT window on the test display: its size through start-up, after the
+// switch to full screen and whatever a window manager or a resize does, the
+// loop turned through GLUT's callbacks, the cost of a size query and the
+// pointer shown and hidden.
 #include <GL/gl.h>
 #include <gtest/gtest.h>
+// After gtest, whose own names Xlib's macros (None, Bool) would replace.
+#include <X11/Xlib.h>
 
 #include <chrono>
+#include <memory>
 #include <thread>
 #include <vector>
 
+#include "childProcess.h"
+#include "glutEvents.h"
 #include "hookApp.h"
 #include "ofAppGlutWindow.h"
 #include "ofAppRunner.h"
@@ -27,12 +33,37 @@ std::ostream& operator<<(std::ostream& out, const Size& s) { return out << s.wid
 
 Size windowSize() { return Size{windowWidth(), windowHeight()}; }
 
+// A connection of the test's own to the test display.
+Display* testDisplay() {
+    static Display* connection = XOpenDisplay(nullptr);
+    return connection;
+}
+
+// The size the X server gives the kit's window.
+Size serverSize() {
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(testDisplay(), currentGlWindow(), &a)) return Size{0, 0};
+    return Size{a.width, a.height};
+}
+
+// The viewport the current draw has.
+Size viewportSize() {
+    GLint v[4] = {};
+    glGetIntegerv(GL_VIEWPORT, v);
+    return Size{v[2], v[3]};
+}
+
 // The test display's screen, as the test script starts it.
 const Size screen{1280, 1024};
 
 class KitWindow : public ::testing::Test {
 protected:
     void SetUp() override {
+        // GLUT's window cannot be closed and opened anew, and these tests
+        // leave it switched or resized.
+        static int opened = 0;
+        ASSERT_EQ(opened++, 0) << "one KitWindow test per process: run them through ctest, or pick one with "
+                                  "--gtest_filter";
         openWindow(1024, 768, 0);
         glut = dynamic_cast<ofAppGlutWindow*>(currentWindow());
         ASSERT_NE(glut, nullptr);
@@ -44,11 +75,19 @@ protected:
     // Lets GLUT handle X's events until a reshape to size has arrived.
     bool pumpUntilReshapedTo(Size size) {
         for (int i = 0; i < 200; ++i) {
-            glut->pollEvents();
+            pumpGlutEvents();
             if (!resizes.empty() && resizes.back() == size) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         return false;
+    }
+
+    // Turns GLUT's loop for the given time, as its main loop would.
+    void pumpFor(int milliseconds) {
+        for (int i = 0; i < milliseconds / 5; ++i) {
+            pumpGlutEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
     }
 
     ofAppGlutWindow* glut = nullptr;
@@ -108,7 +147,7 @@ TEST_F(KitWindow, GlutCallbacksTurnTheLoop) {
     // GLUT redisplays only a window the server has mapped, which may take a
     // moment on a busy display.
     for (int i = 0; i < 400 && app->draws == 0; ++i) {
-        glut->pollEvents();
+        pumpGlutEvents();
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     EXPECT_GE(app->draws, 1);
@@ -133,7 +172,7 @@ TEST_F(KitWindow, HidingThePointerHidesItOverTheWindow) {
     unsigned long window = currentGlWindow();
     ASSERT_NE(window, 0u);
     auto shows = [&] {
-        glut->pollEvents();  // sends GLUT's pointer change to the server
+        pumpGlutEvents();  // sends GLUT's pointer change to the server
         bool visible = false;
         EXPECT_TRUE(pointerShowsOver(window, visible));
         return visible;
@@ -148,5 +187,83 @@ TEST_F(KitWindow, HidingThePointerHidesItOverTheWindow) {
     showCursor(true);
     EXPECT_TRUE(shows());
 }
+
+// A resize that GLUT has not reported yet: the next turn draws at the size
+// the server has, and GLUT's later reshape makes no second windowResized.
+TEST_F(KitWindow, ATurnDrawsAtTheSizeTheServerHasBeforeAnyReshape) {
+    std::vector<Size> drawnAt, viewports;
+    app->onDraw = [&] {
+        drawnAt.push_back(windowSize());
+        viewports.push_back(viewportSize());
+    };
+    startApp(app);
+    pumpFor(100);  // the window is mapped and GLUT has had its first reshape
+    drawnAt.clear();
+    viewports.clear();
+    ASSERT_TRUE(resizes.empty());
+
+    XResizeWindow(testDisplay(), currentGlWindow(), 800, 600);
+    XSync(testDisplay(), False);
+    displayTurn();
+    ASSERT_EQ(drawnAt.size(), 1u);
+    EXPECT_EQ(drawnAt[0], (Size{800, 600}));
+    EXPECT_EQ(viewports[0], (Size{800, 600}));
+    EXPECT_EQ(resizes, (std::vector<Size>{{800, 600}}));
+    pumpFor(200);
+    EXPECT_EQ(resizes, (std::vector<Size>{{800, 600}}));
+}
+
+// A window manager that refuses every configure request, or grants less than
+// asked, on the test display.
+struct Manager {
+    const char* policy;
+    Size settled;  // the window's size once the manager has answered
+    std::vector<Size> resizes;
+};
+
+std::ostream& operator<<(std::ostream& out, const Manager& m) { return out << m.policy; }
+
+class KitWindowManaged : public KitWindow, public ::testing::WithParamInterface<Manager> {
+protected:
+    void SetUp() override {
+        manager.reset(new Child({WINDOW_MANAGER_BINARY, GetParam().policy}, "", {}, -1, ""));
+        ASSERT_TRUE(waitFor([] {
+            XWindowAttributes root;
+            XGetWindowAttributes(testDisplay(), DefaultRootWindow(testDisplay()), &root);
+            return (root.all_event_masks & SubstructureRedirectMask) != 0;
+        }, 5.0)) << "the window manager did not start";
+        KitWindow::SetUp();
+    }
+
+    std::unique_ptr<Child> manager;
+};
+
+TEST_P(KitWindowManaged, EveryTurnDrawsAtTheSizeTheManagerGave) {
+    std::vector<Size> drawnAt, viewports, onServer;
+    app->onSetup = [] { toggleFullScreen(); };
+    app->onDraw = [&] {
+        drawnAt.push_back(windowSize());
+        viewports.push_back(viewportSize());
+        onServer.push_back(serverSize());
+    };
+    startApp(app);
+    // The manager has not answered yet: the first turn draws at the window's size.
+    displayTurn();
+    ASSERT_EQ(drawnAt.size(), 1u);
+    EXPECT_EQ(drawnAt[0], (Size{1024, 768}));
+    EXPECT_EQ(viewports[0], onServer[0]);
+
+    pumpFor(300);
+    displayTurn();
+    EXPECT_EQ(onServer.back(), GetParam().settled);
+    EXPECT_EQ(drawnAt.back(), GetParam().settled);
+    EXPECT_EQ(viewports.back(), GetParam().settled);
+    EXPECT_EQ(resizes, GetParam().resizes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Managers, KitWindowManaged,
+                         ::testing::Values(Manager{"refuse", Size{1024, 768}, {}},
+                                           Manager{"shrink", Size{1080, 824}, {Size{1080, 824}}}),
+                         [](const ::testing::TestParamInfo<Manager>& info) { return std::string(info.param.policy); });
 
 }  // namespace
