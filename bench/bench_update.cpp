@@ -66,7 +66,7 @@ Rig& rig() {
         Rig* r = new Rig;
         // The tests' query count is no part of a size call: modes 4 and 20
         // would pay it per point and their floors never do.
-        // r->window.countQueries = false;
+        r->window.countQueries = false;
         openWindow(&r->window, 1024, 768, 0);
         r->app = new testApp;
         runApp(r->app);

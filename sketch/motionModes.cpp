@@ -21,11 +21,20 @@ constexpr double pushFactor = 0.001;
 
 }  // namespace
 
-Trivec screenCentreNow() {
+Trivec ScreenCentre::now() {
     const int height = windowHeight();
     const int width = windowWidth();
-    return Trivec((float)(width / 2), (float)(height / 2));
+    // Built anew only for a new size: the halving and conversions would
+    // otherwise lie on the way into every point's rotation.
+    if (height != lastHeight || width != lastWidth) {
+        lastHeight = height;
+        lastWidth = width;
+        centre = Trivec((float)(width / 2), (float)(height / 2));
+    }
+    return centre;
 }
+
+Trivec screenCentreNow() { return ScreenCentre().now(); }
 
 void runMode(int mode, TrivecQueue& stroke, const ModeInputs& in) {
     using namespace motion;
@@ -83,7 +92,8 @@ void swapAxes(TrivecQueue& stroke) {
 
 void spinAroundCentre(TrivecQueue& stroke) {
     // The pivot is asked of the window anew for every point.
-    walkFrontToBack(stroke, [](Trivec& q) { q.rotateZ(0.001f, screenCentreNow()); });
+    ScreenCentre centre;
+    walkFrontToBack(stroke, [&centre](Trivec& q) { q.rotateZ(0.001f, centre.now()); });
 }
 
 void wobbleAroundCentre(TrivecQueue& stroke, Trivec screenCentre) {

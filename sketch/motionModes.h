@@ -19,8 +19,20 @@ struct ModeInputs {
 void runMode(int mode, TrivecQueue& stroke, const ModeInputs& in);
 
 // (W/2, H/2, 0) with integer halves, asking the window for its height, then
-// its width: the update's screen centre, and mode 4's pivot for every point.
+// its width: the update's screen centre.
 Trivec screenCentreNow();
+
+// The same centre for a caller that asks again and again (mode 4, for every
+// point): each now() asks the window, height then width, and builds the
+// point anew only when the size has changed.
+class ScreenCentre {
+public:
+    Trivec now();
+
+private:
+    int lastHeight = -1, lastWidth = -1;
+    Trivec centre;
+};
 
 // One line per mode: what it does to each point q, and its walk. Modes 4 and
 // 20 ask the window for its size per point (4: height then width; 20: width,
@@ -35,7 +47,7 @@ void jitter(TrivecQueue& stroke);
 void rise(TrivecQueue& stroke);
 // 3: (x, y) becomes (y - 1, x); front to back.
 void swapAxes(TrivecQueue& stroke);
-// 4: turned by 0.001 about screenCentreNow(), asked anew per point; front to back.
+// 4: turned by 0.001 about the screen centre, asked anew per point; front to back.
 void spinAroundCentre(TrivecQueue& stroke);
 // 5: turned about the centre by a draw in [-0.01, 0.01) plus the double 0.001; front to back.
 void wobbleAroundCentre(TrivecQueue& stroke, Trivec screenCentre);

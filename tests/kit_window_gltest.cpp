@@ -20,6 +20,8 @@
 #include "ofCursor.h"
 #include "ofLoop.h"
 #include "pixels.h"
+#include "realWindow.h"
+#include "testScreen.h"
 #include "xPointer.h"
 
 namespace {
@@ -53,8 +55,8 @@ Size viewportSize() {
     return Size{v[2], v[3]};
 }
 
-// The test display's screen, as the test script starts it.
-const Size screen{1280, 1024};
+// The test display's screen.
+const Size screen{testScreenWidth, testScreenHeight};
 
 class KitWindow : public ::testing::Test {
 protected:
@@ -64,7 +66,7 @@ protected:
         static int opened = 0;
         ASSERT_EQ(opened++, 0) << "one KitWindow test per process: run them through ctest, or pick one with "
                                   "--gtest_filter";
-        openWindow(1024, 768, 0);
+        openRealWindow();
         glut = dynamic_cast<ofAppGlutWindow*>(currentWindow());
         ASSERT_NE(glut, nullptr);
         app = new HookApp;
