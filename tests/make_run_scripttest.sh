@@ -6,11 +6,7 @@
 set -uo pipefail
 source_dir=$1
 work=$(mktemp -d)
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/support/processGroup.sh"
 
 tar -C "$source_dir" --exclude='./build*' --exclude=./.git -cf - . | tar -C "$work" -xf -
 sketch=$work/build/sketch/sketch
@@ -18,18 +14,6 @@ sketch=$work/build/sketch/sketch
 # since other tests run beside this one.
 env -u DISPLAY JOBS=2 setsid make -C "$work" run >"$work/out" 2>&1 &
 group=$!
-members() { pgrep -g "$group" -d ' ' "$@" || true; }
-# Members of the group whose program is the sketch.
-sketches() {
-  [ -e "$sketch" ] || return 0
-  local target exe
-  target=$(readlink -f "$sketch")
-  for pid in $(members); do
-    exe=$(readlink "/proc/$pid/exe" 2>/dev/null) || continue
-    [ "$exe" = "$target" ] && echo "$pid"
-  done
-  return 0
-}
 cleanup() {
   kill -KILL -- "-$group" 2>/dev/null || true
   rm -rf "$work"

@@ -8,28 +8,11 @@ set -uo pipefail
 sketch=$1
 run=$(dirname "$0")/../scripts/run.sh
 out=$(mktemp)
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/support/processGroup.sh"
 
 # A session of its own: its process group is the terminal's foreground group.
 env -u DISPLAY setsid "$run" "$sketch" >"$out" 2>&1 &
 group=$!
-# Processes of that group only, the script's own ids.
-members() { pgrep -g "$group" -d ' ' "$@" || true; }
-# Members of the group whose program is the sketch.
-sketches() {
-  [ -e "$sketch" ] || return 0
-  local target exe
-  target=$(readlink -f "$sketch")
-  for pid in $(members); do
-    exe=$(readlink "/proc/$pid/exe" 2>/dev/null) || continue
-    [ "$exe" = "$target" ] && echo "$pid"
-  done
-  return 0
-}
 cleanup() { kill -KILL -- "-$group" 2>/dev/null || true; rm -f "$out"; }
 trap cleanup EXIT
 
