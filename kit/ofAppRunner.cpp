@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 
-#include "ofAppGlutWindow.h"
 #include "ofBaseApp.h"
 #include "ofCursor.h"
 #include "ofGraphics.h"
@@ -17,12 +16,6 @@ namespace {
 void exitHandler() { closeApp(); }
 
 }  // namespace
-
-void openWindow(int width, int height, int mode) {
-    // One GLUT window per process; a second call takes the same one.
-    static ofAppGlutWindow* glutWindow = new ofAppGlutWindow();
-    openWindow(glutWindow, width, height, mode);
-}
 
 void openWindow(ofAppBaseWindow* newWindow, int width, int height, int mode) {
     using namespace ofKitState;

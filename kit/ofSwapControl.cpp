@@ -1,5 +1,6 @@
 // Vertical sync off through GLX's swap-control extensions, looked up at run
-// time since a driver may offer any one of them or none.
+// time since a driver may offer any one of them or none: the choice and the
+// call, apart from GLX itself so that it runs headless.
 #include "ofSwapControl.h"
 
 #include <GL/glx.h>
@@ -41,13 +42,4 @@ void disableVerticalSync(const char* extensions, const std::function<GlxFunction
         }
     }
     // SGI's extension refuses an interval of 0, so it cannot turn vsync off.
-}
-
-void disableVerticalSync() {
-    Display* display = glXGetCurrentDisplay();
-    GLXDrawable drawable = glXGetCurrentDrawable();
-    if (!display || !drawable) return;
-    const char* extensions = glXQueryExtensionsString(display, DefaultScreen(display));
-    auto lookUp = [](const char* name) { return glXGetProcAddress(reinterpret_cast<const GLubyte*>(name)); };
-    disableVerticalSync(extensions, lookUp, display, drawable);
 }

@@ -79,7 +79,4 @@ TEST(SwapControl, ChoosesTheExtensionFromTheStringAndTurnsVsyncOff) {
     }
 }
 
-// Headless there is no current context: the platform part does nothing.
-TEST(SwapControl, WithoutACurrentContextNothingHappens) { disableVerticalSync(); }
-
 }  // namespace
