@@ -21,19 +21,6 @@ constexpr double pushFactor = 0.001;
 
 }  // namespace
 
-Trivec ScreenCentre::now() {
-    const int height = windowHeight();
-    const int width = windowWidth();
-    // Built anew only for a new size: the halving and conversions would
-    // otherwise lie on the way into every point's rotation.
-    if (height != lastHeight || width != lastWidth) {
-        lastHeight = height;
-        lastWidth = width;
-        centre = Trivec((float)(width / 2), (float)(height / 2));
-    }
-    return centre;
-}
-
 Trivec screenCentreNow() { return ScreenCentre().now(); }
 
 void runMode(int mode, TrivecQueue& stroke, const ModeInputs& in) {

@@ -4,6 +4,7 @@
 
 #include "Trivec.h"
 #include "TrivecQueue.h"
+#include "ofAppRunner.h"
 
 // What a mode reads besides the stroke: this update's mouse point and screen
 // centre, and the attractor as the previous update left it.
@@ -27,7 +28,19 @@ Trivec screenCentreNow();
 // point anew only when the size has changed.
 class ScreenCentre {
 public:
-    Trivec now();
+    // Inline: called per point, where a call would spill the pivot.
+    Trivec now() {
+        const int height = windowHeight();
+        const int width = windowWidth();
+        // Built anew only for a new size: the halving and conversions would
+        // otherwise lie on the way into every point's rotation.
+        if (height != lastHeight || width != lastWidth) {
+            lastHeight = height;
+            lastWidth = width;
+            centre = Trivec((float)(width / 2), (float)(height / 2));
+        }
+        return centre;
+    }
 
 private:
     int lastHeight = -1, lastWidth = -1;
