@@ -200,8 +200,10 @@ void sideBySideRow(int mode, int n, bool floorMatches) {
         std::printf("%7s", "-");
     char interval[32];
     std::snprintf(interval, sizeof interval, "%.3f-%.3f", s.low, s.high);
-    std::printf(" %7.3f %7.3f | %-13s | %-10s | %s\n", s.min, s.max, interval,
-                !s.resolved ? "too noisy" : s.underLimit ? "<= 1.10" : "> 1.10", floorMatches ? "yes" : "NO");
+    char verdict[32];
+    std::snprintf(verdict, sizeof verdict, "%s %.2f", s.underLimit ? "<=" : ">", kLimit);
+    std::printf(" %7.3f %7.3f | %-13s | %-10s | %s\n", s.min, s.max, interval, s.resolved ? verdict : "too noisy",
+                floorMatches ? "yes" : "NO");
     std::fflush(stdout);
 }
 

@@ -74,9 +74,11 @@ void backwardWithSuccessor(TrivecQueue& s, Rule rule) {
     }
 }
 
+// A plain iterator stepped back once per point, as the modes' walk does: a
+// reverse one steps twice.
 template <class Rule>
 void backward(TrivecQueue& s, Rule rule) {
-    for (auto q = s.rbegin(); q != s.rend(); ++q) rule(*q);
+    for (auto q = s.end(); q != s.begin();) rule(*--q);
 }
 
 // The push of modes 13 and 14 stays extended: in double about one pair in

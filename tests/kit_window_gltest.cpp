@@ -22,6 +22,7 @@
 #include "pixels.h"
 #include "realWindow.h"
 #include "testScreen.h"
+#include "testWindowManager.h"
 #include "xPointer.h"
 
 namespace {
@@ -228,12 +229,8 @@ std::ostream& operator<<(std::ostream& out, const Manager& m) { return out << m.
 class KitWindowManaged : public KitWindow, public ::testing::WithParamInterface<Manager> {
 protected:
     void SetUp() override {
-        manager.reset(new Child({WINDOW_MANAGER_BINARY, GetParam().policy}, "", {}, -1, ""));
-        ASSERT_TRUE(waitFor([] {
-            XWindowAttributes root;
-            XGetWindowAttributes(testDisplay(), DefaultRootWindow(testDisplay()), &root);
-            return (root.all_event_masks & SubstructureRedirectMask) != 0;
-        }, 5.0)) << "the window manager did not start";
+        manager = startWindowManager(WINDOW_MANAGER_BINARY, GetParam().policy, "", testDisplay());
+        ASSERT_TRUE(manager) << "the window manager did not start";
         KitWindow::SetUp();
     }
 

@@ -9,11 +9,11 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 
+#include "childProcess.h"
 #include "randomInput.h"
 #include "sketchQuit.h"
 #include "sketchScreen.h"
@@ -56,13 +56,6 @@ Report readReport(const std::string& text) {
         }
     }
     return report;
-}
-
-std::string fileText(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 TEST(SketchUnderSanitizers, EndsCleanUnderRandomInput) {

@@ -11,10 +11,9 @@
 
 #include <chrono>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "childProcess.h"
 #include "randomInput.h"
 #include "sketchQuit.h"
 #include "sketchScreen.h"
@@ -32,13 +31,6 @@ const double randomSeconds = 30.0;
 // From Escape to the end of the leak check.
 const double exitLimitSeconds = 60.0;
 const int valgrindErrorStatus = 99;
-
-std::string fileText(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 double secondsLeft(Clock::time_point deadline) {
     return std::max(0.0, std::chrono::duration<double>(deadline - Clock::now()).count());

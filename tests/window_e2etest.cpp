@@ -4,19 +4,18 @@
 // and the error it gives when there is no display at all.
 #include <gtest/gtest.h>
 
-#include <X11/keysym.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "sketchQuit.h"
 #include "sketchScreen.h"
+#include "testWindowManager.h"
 #include "xSession.h"
 
 namespace {
@@ -28,13 +27,8 @@ public:
     bool start(const char* policy, std::string& why) {
         if (!connect(why)) return false;
         if (policy) {
-            manager.reset(new Child({WINDOW_MANAGER_BINARY, policy}, server.display, {}, -1, ""));
-            bool ready = waitFor([this] {
-                XWindowAttributes a;
-                XGetWindowAttributes(dpy, root, &a);
-                return (a.all_event_masks & SubstructureRedirectMask) != 0;
-            }, 5.0);
-            if (!ready) {
+            manager = startWindowManager(WINDOW_MANAGER_BINARY, policy, server.display, dpy);
+            if (!manager) {
                 why = std::string("the window manager did not start: ") + policy;
                 return false;
             }
@@ -149,10 +143,7 @@ TEST_F(WindowOnBareServer, CoversTheScreenFromItsOriginAndEscapeEndsItFromTheCor
     ASSERT_TRUE(waitFor([this] { return showsOutline(grabButton("outline"), height); }, 5.0));
 
     moveTo(-originX, -originY);  // the screen's (0, 0)
-    tap(XK_Escape);
-    ASSERT_TRUE(sketch->waitExit(5.0)) << "still running after Escape with the pointer at (0, 0)";
-    EXPECT_TRUE(WIFEXITED(sketch->status)) << "status " << sketch->status;
-    EXPECT_EQ(WEXITSTATUS(sketch->status), 0);
+    expectEscapeQuits(*this, 5.0);
 }
 
 // A display number that no server on this machine answers.
@@ -176,11 +167,9 @@ TEST(SketchWithoutDisplay, NamesItselfAndSaysWhatDisplayMustName) {
         ASSERT_TRUE(sketch.waitExit(10.0)) << "still running";
         EXPECT_TRUE(WIFEXITED(sketch.status)) << "status " << sketch.status;
         EXPECT_NE(WEXITSTATUS(sketch.status), 0);
-        std::ifstream in(output);
-        std::stringstream text;
-        text << in.rdbuf();
-        EXPECT_EQ(text.str().rfind("sketch: ", 0), 0u) << text.str();
-        EXPECT_NE(text.str().find("DISPLAY must name a running X server"), std::string::npos) << text.str();
+        const std::string text = fileText(output);
+        EXPECT_EQ(text.rfind("sketch: ", 0), 0u) << text;
+        EXPECT_NE(text.find("DISPLAY must name a running X server"), std::string::npos) << text;
     }
 }
 

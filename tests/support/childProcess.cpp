@@ -1,5 +1,6 @@
 // Child processes of a test: fork and exec with their own environment and
-// output, reaping, and the memory figures of /proc/<pid>/status.
+// output, reaping, the text of their output files and the memory figures
+// of /proc/<pid>/status.
 #include "childProcess.h"
 
 #include <fcntl.h>
@@ -12,6 +13,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 bool waitFor(const std::function<bool()>& ok, double seconds) {
@@ -71,6 +74,13 @@ void Child::kill() {
     ::kill(pid, SIGKILL);
     waitpid(pid, &status, 0);
     reaped = true;
+}
+
+std::string fileText(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 ProcessMemory readMemory(pid_t pid) {

@@ -39,6 +39,10 @@ public:
     bool reaped = false;
 };
 
+// The whole content of a file (a child's output or log); empty when it
+// cannot be read.
+std::string fileText(const std::string& path);
+
 // Resident memory of a process in kB: now and at its peak. Both 0 when
 // /proc has no such process.
 struct ProcessMemory {
