@@ -3,7 +3,6 @@
 // of the window-size queries.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
@@ -14,13 +13,8 @@
 
 namespace {
 
-// The attractor's path at frame f in a W x H window, from its stated steps.
-Trivec pathAt(int f, int w, int h, float z) {
-    const double xReach = h * std::cos(0.001 * f);
-    const double yReach = h * std::sin(0.001 * f);
-    return Trivec((float)(w / 2 + (long double)xReach * std::cos(0.013 * f)),
-                  (float)(h / 2 + (long double)yReach * std::cos(0.02 * f)), z);
-}
+// The attractor at frame 500 on 1024 x 768, worked out as the table below.
+const Trivec pathAt500(0x1.248d0cp+10f, 0x1.2c382cp+6f, 0.0f);
 
 // A sketch started on a 1024 x 768 headless window: setup and the first
 // update have run; no display turn yet.
@@ -57,20 +51,32 @@ TEST_F(UpdateStep, TheFirstUpdateRecordsTheOriginAndSendsTheAttractorPastTheRigh
 TEST_F(UpdateStep, TheAttractorFollowsTheFrameCountAndTheWindow) {
     struct Case {
         int f, w, h;
+        float x, y;
     };
-    const Case cases[] = {{1, 1024, 768}, {777, 1024, 768}, {123456, 1920, 1080}, {4321, 1365, 767}, {-50, 1025, 769}};
+    // python3, fractions.Fraction: a = H*cos(0.001 f) as a python float (the
+    // double product), the exact a*cos(0.013 f) rounded to a 64-bit
+    // significand, plus W//2 rounded to 64 bits, then to float, nearest-even;
+    // y alike from H*sin(0.001 f), cos(0.02 f) and H//2. math.cos and
+    // math.sin are glibc's, as the sketch's are.
+    const Case cases[] = {
+        {1, 1024, 768, 0x1.3ffbd2p+10f, 0x1.80c492p+8f},
+        {777, 1024, 768, 0x1.539d74p+6f, -0x1.25ccfep+7f},
+        {123456, 1920, 1080, 0x1.823b62p+10f, -0x1.3b7778p+8f},
+        {4321, 1365, 767, 0x1.99d096p+8f, 0x1.6c6cc6p+8f},  // odd sizes: the halves truncate
+        {-50, 1025, 769, 0x1.18db18p+10f, 0x1.6b3beap+8f},
+        {500, 1024, 768, pathAt500.x, pathAt500.y},
+        // At frame 0 the path is (W/2 + H, H/2): the amplitude is the height on both axes.
+        {0, 1024, 768, 1280.0f, 384.0f},
+        {0, 1920, 1080, 960.0f + 1080.0f, 540.0f},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.f);
+        SCOPED_TRACE(testing::Message() << "frame " << c.f << " on " << c.w << " x " << c.h);
         window.resize(c.w, c.h);
         app->frameCount = c.f;
+        app->attractor.z = 3.0f;  // not the path's
         app->update();
-        EXPECT_TRUE(samePoint(app->attractor, pathAt(c.f, c.w, c.h, 0.0f)));
+        EXPECT_TRUE(samePoint(app->attractor, Trivec(c.x, c.y, 3.0f)));
     }
-    // The amplitude is the height on both axes.
-    window.resize(1920, 1080);
-    app->frameCount = 0;
-    app->update();
-    EXPECT_TRUE(samePoint(app->attractor, Trivec(960.0f + 1080.0f, 540.0f, 0.0f)));
 }
 
 // The frame asks H, W for the screen centre and W, H, H, H for the
@@ -175,9 +181,11 @@ TEST_F(UpdateStep, TheStillMousePointTakesPartInItsOwnModeStep) {
         int mode;
         std::vector<Trivec> after;
     };
+    // Exact rationals: y - the double 0.1 rounded to float; 1 + 4 * 0.1f with
+    // each step rounded to float.
     const Case cases[] = {
-        {2, {Trivec(1.0f, (float)(1.0L - 0.1)), Trivec(5.0f, (float)(5.0L - 0.1))}},
-        {15, {front.interpolated(mouse, 0.1f), mouse}},
+        {2, {Trivec(1.0f, 0x1.ccccccp-1f), Trivec(5.0f, 0x1.39999ap+2f)}},
+        {15, {Trivec(0x1.666666p+0f, 0x1.666666p+0f), mouse}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
@@ -217,7 +225,7 @@ TEST_F(UpdateStep, WithNothingToWalkOnlyTheTrailAndTheAttractorChange) {
         EXPECT_EQ(random.draws(), 0);
         EXPECT_TRUE(samePoints(app->stroke, c.stroke));
         EXPECT_TRUE(samePoints(app->mouseTrail, {Trivec(40.0f, 30.0f)}));
-        EXPECT_TRUE(samePoint(app->attractor, pathAt(500, 1024, 768, 0.0f)));
+        EXPECT_TRUE(samePoint(app->attractor, pathAt500));
     }
 }
 
@@ -229,7 +237,8 @@ TEST_F(UpdateStep, TheModeSeesThisUpdatesPointsAndThePreviousAttractor) {
     app->mouseY = 200;
     app->stroke = {Trivec(1000.0f, 0.0f)};
     app->update();
-    EXPECT_TRUE(samePoints(app->stroke, {Trivec(1000.0f, 0.0f).interpolated(Trivec(300.0f, 200.0f), 0.001f)}));
+    // 1000 + -700 * 0.001f and 200 * 0.001f, each step rounded to float.
+    EXPECT_TRUE(samePoints(app->stroke, {Trivec(0x1.f3a666p+9f, 0x1.99999ap-3f)}));
 
     window.resize(1025, 769);
     app->mode = 6;
@@ -243,7 +252,9 @@ TEST_F(UpdateStep, TheModeSeesThisUpdatesPointsAndThePreviousAttractor) {
     app->frameCount = 0;
     app->stroke = {Trivec(150.0f, 100.0f)};
     app->update();
-    EXPECT_TRUE(samePoints(app->stroke, {Trivec(150.0f, 100.0f).rotatedZ(0.01f, Trivec(100.0f, 100.0f))}));
+    // The offset (50, 0) turned by 0.01f: 50 * cos and 50 * sin of 0.01f
+    // (glibc's, from python3) rounded to float, plus the pivot.
+    EXPECT_TRUE(samePoints(app->stroke, {Trivec(0x1.2bfeb8p+7f, 0x1.91fffep+6f)}));
     EXPECT_TRUE(samePoint(app->attractor, Trivec(1280.0f, 384.0f)));
 }
 
