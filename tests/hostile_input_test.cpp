@@ -7,9 +7,11 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "ofAppHeadlessWindow.h"
 #include "ofAppRunner.h"
@@ -24,6 +26,9 @@ const int kEvents = 30000;
 // stroke; above this the sequence restarts, so updates stay cheap.
 const std::size_t kStrokeCap = 2500;
 const int kTrailLength = 20;
+// Below this every float the hit test forms from a pixel value is exact, so
+// the whole-pixel rule predicts the press; above it the precision is open.
+const long long kExactPixels = 1LL << 24;
 // GLUT's special keys: F1 to F12, the arrows and the page and edit keys,
 // and freeglut's modifier and keypad keys.
 const int kSpecialKeys[] = {1,   2,   3,   4,   5,   6,   7,   8,   9,   10,  11,  12,  100, 101, 102,
@@ -34,7 +39,7 @@ const int kEscape = 27;  // ends the process: tested elsewhere
 struct Snapshot {
     std::size_t stroke = 0, trail = 0;
     bool isDrawing = false, cursorShown = false;
-    int mode = 0, frameCount = 0, mouseX = 0, mouseY = 0;
+    int mode = 0, frameCount = 0, fadeStartFrame = 0, mouseX = 0, mouseY = 0;
 };
 
 Snapshot snapshot(const testApp& app) {
@@ -45,6 +50,7 @@ Snapshot snapshot(const testApp& app) {
     s.cursorShown = app.cursorShown;
     s.mode = app.mode;
     s.frameCount = app.frameCount;
+    s.fadeStartFrame = app.fadeStartFrame;
     s.mouseX = app.mouseX;
     s.mouseY = app.mouseY;
     return s;
@@ -61,6 +67,7 @@ public:
         openWindow(&window_, 1024, 768, 0);
         app_ = new testApp;
         runApp(app_);
+        seen_.assign(1, sent_);  // runApp's update saw the origin
         seedRandom(seed_);  // the sketch's own draws replay with the seed too
         for (index_ = 0; index_ < events && error_.empty(); ++index_) {
             if (app_->stroke.size() > kStrokeCap) {
@@ -73,8 +80,9 @@ public:
             }
             randomEvent();
         }
-        std::fprintf(stderr, "hostile input: %d events, %d drags appended, %d still-mouse appends, %d restarts, "
-                     "longest stroke %zu\n", index_, drags_, stillAppends_, restarts_, longest_);
+        std::fprintf(stderr, "hostile input: %d events, %d drags appended, %d still-mouse appends, %d restarts "
+                     "(%d by the button), longest stroke %zu\n", index_, drags_, stillAppends_, restarts_,
+                     buttonPresses_, longest_);
         closeApp();
         return error_;
     }
@@ -132,15 +140,36 @@ private:
         check(expect);
     }
 
+    // In whole pixels a press restarts when x <= 59 and y >= H - 59. From
+    // 2^24 on the hit test's precision is open: the press must then have had
+    // one outcome or the other, whole. A restart draws one value, so the
+    // generator's state tells a restart from a press that drew nothing.
     void press(int x, int y, int button) {
         Snapshot expect = begin("press", x, y, button);
-        bool onButton = 60.0f > (float)x && (float)y > (float)windowHeight() - 60.0f;
+        const int height = windowHeight();
+        const unsigned generatorBefore = ofRandomDetail::state;
         window_.mousePressed(x, y, button);
         if (passMouse(expect, x, y)) {
-            if (onButton) {
+            const bool drewMode = ofRandomDetail::state != generatorBefore;
+            const bool restarted = drewMode && app_->stroke.empty() && app_->fadeStartFrame == app_->frameCount &&
+                                   app_->isDrawing == expect.isDrawing;
+            const bool drawing = !drewMode && app_->isDrawing && app_->stroke.size() == expect.stroke &&
+                                 app_->fadeStartFrame == expect.fadeStartFrame;
+            const bool pixelSized = std::llabs((long long)x) < kExactPixels &&
+                                    std::llabs((long long)y) < kExactPixels && height < kExactPixels;
+            if (pixelSized) {
+                const bool hit = x <= 59 && y >= height - 59;
+                const std::string where = " (height " + std::to_string(height) + ")";
+                if (hit && !restarted) fail("a press on the button" + where + " did not restart");
+                if (!hit && !drawing) fail("a press off the button" + where + " did not start drawing");
+            } else if (restarted == drawing) {
+                fail("a press neither restarted nor started drawing");
+            }
+            if (restarted) {
                 expect.stroke = 0;
                 expect.mode = -1;
-                if (app_->fadeStartFrame != app_->frameCount) fail("a press on the button did not start the fade");
+                expect.fadeStartFrame = expect.frameCount;
+                ++buttonPresses_;
             } else {
                 expect.isDrawing = true;
             }
@@ -167,15 +196,20 @@ private:
         check(expect);
     }
 
+    // Appends exactly when drawing and every update the trail remembers saw
+    // one position: the one the sequence last sent, as the trail stores it.
     void update() {
         Snapshot expect = begin("update");
-        bool append = app_->isDrawing && trailIsStill();
+        const bool still =
+            std::all_of(seen_.begin(), seen_.end(), [this](const Position& p) { return p == seen_.front(); });
+        const bool append = expect.isDrawing && still;
         window_.idle();
+        seen_.push_back(sent_);
+        if (seen_.size() > (std::size_t)kTrailLength) seen_.pop_front();
         expect.stroke += append ? 1 : 0;
         stillAppends_ += append ? 1 : 0;
-        expect.trail = std::min<std::size_t>(expect.trail + 1, kTrailLength);
-        if (!samePoint(app_->mouseTrail.back(), (float)app_->mouseX, (float)app_->mouseY))
-            fail("the trail's newest point is not the mouse");
+        expect.trail = seen_.size();
+        if (!trailIsSeen()) fail("the trail is not the positions the last updates saw");
         check(expect);
     }
 
@@ -261,9 +295,10 @@ private:
         }
     }
 
-    bool trailIsStill() const {
-        for (const Trivec& p : app_->mouseTrail)
-            if (!(p.x == app_->mouseTrail.front().x && p.y == app_->mouseTrail.front().y)) return false;
+    bool trailIsSeen() const {
+        if (app_->mouseTrail.size() != seen_.size()) return false;
+        for (std::size_t i = 0; i < seen_.size(); ++i)
+            if (!samePoint(app_->mouseTrail[i], seen_[i].first, seen_[i].second)) return false;
         return true;
     }
 
@@ -281,6 +316,7 @@ private:
         if (!firstDisplayDone_) return false;
         expect.mouseX = x;
         expect.mouseY = y;
+        sent_ = {(float)x, (float)y};
         return true;
     }
 
@@ -298,6 +334,9 @@ private:
             fail("trail holds " + std::to_string(now.trail) + " points, expected " + std::to_string(expect.trail));
         if (now.isDrawing != expect.isDrawing) fail(std::string("isDrawing is ") + (now.isDrawing ? "true" : "false"));
         if (now.cursorShown != expect.cursorShown) fail("cursorShown changed");
+        if (now.fadeStartFrame != expect.fadeStartFrame)
+            fail("fadeStartFrame is " + std::to_string(now.fadeStartFrame) + ", expected " +
+                 std::to_string(expect.fadeStartFrame));
         if (now.frameCount != expect.frameCount) fail("frameCount changed by " + std::to_string(now.frameCount - expect.frameCount));
         if (now.mouseX != expect.mouseX || now.mouseY != expect.mouseY)
             fail("mouse at " + std::to_string(now.mouseX) + ", " + std::to_string(now.mouseY));
@@ -314,7 +353,12 @@ private:
     testApp* app_ = nullptr;
     bool firstDisplayDone_ = false;
     int index_ = 0;
-    int drags_ = 0, stillAppends_ = 0, restarts_ = 0;
+    int drags_ = 0, stillAppends_ = 0, restarts_ = 0, buttonPresses_ = 0;
+    // The last position that reached the sketch, and what the last updates
+    // (up to the trail's length) saw of it.
+    using Position = std::pair<float, float>;
+    Position sent_{0.0f, 0.0f};
+    std::deque<Position> seen_;
     std::size_t longest_ = 0;
     std::string event_;
     std::string error_;

@@ -105,22 +105,42 @@ TEST(SketchSetup, LeavesTheStartStateAndHidesThePointer) {
 }
 
 struct PressCase {
-    int x, y;
+    int height, x, y;
     bool restarts;
 };
 
+// The hit square in whole pixels: columns up to 59, rows from the height
+// less 59 down, the window's bottom row and anything below it included.
 const PressCase pressCases[] = {
-    {59, 709, true},   // the hit square's top-right pixel
-    {0, 767, true},    // the window's bottom-left pixel
-    {60, 709, false},  // one column right of the square
-    {59, 708, false},  // one row above it
-    {500, 300, false},
+    {768, 59, 709, true},   // the square's top-right pixel
+    {768, 0, 767, true},    // the window's bottom-left pixel
+    {768, 60, 709, false},  // one column right of the square
+    {768, 59, 708, false},  // one row above it
+    {768, 500, 300, false},
+    {1080, 59, 1021, true},
+    {1080, 60, 1021, false},
+    {1080, 59, 1020, false},
+    {1080, 0, 1079, true},
+    {600, 59, 541, true},
+    {600, 60, 541, false},
+    {600, 59, 540, false},
+    {600, -1, 600, true},  // left of and below the window: still the square
+    {1, 59, -58, true},
+    {1, 60, -58, false},
+    {1, 59, -59, false},
+    {1, 0, 0, true},
+    {0, 59, -59, true},
+    {0, 60, -59, false},
+    {0, 59, -60, false},
+    {0, 0, 0, true},
 };
 
 TEST_F(SketchInput, PressHitsTheSquareAroundTheButtonWithAnyButton) {
     for (const PressCase& c : pressCases) {
+        window.resize(1024, c.height);
         for (int button = 0; button < 3; ++button) {
-            SCOPED_TRACE(testing::Message() << "(" << c.x << ", " << c.y << ") button " << button);
+            SCOPED_TRACE(testing::Message() << "(" << c.x << ", " << c.y << ") in a window " << c.height
+                                            << " high, button " << button);
             prepareForRestart();
             app->isDrawing = false;
             app->fadeStartFrame = -1000;
