@@ -1,13 +1,16 @@
 // The GLUT window on the test display: its size through start-up, after the
 // switch to full screen and whatever a window manager or a resize does, the
-// loop turned through GLUT's callbacks, the cost of a size query and the
-// pointer shown and hidden.
+// loop turned through GLUT's callbacks, the cost of a size query, the
+// pointer shown and hidden, and the pointer's moves with no button held.
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 // After gtest, whose own names Xlib's macros (None, Bool) would replace.
 #include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -75,14 +78,19 @@ protected:
     }
     void TearDown() override { closeApp(); }
 
-    // Lets GLUT handle X's events until a reshape to size has arrived.
-    bool pumpUntilReshapedTo(Size size) {
+    // Lets GLUT handle X's events until done() holds, for at most a second.
+    bool pumpUntil(const std::function<bool()>& done) {
         for (int i = 0; i < 200; ++i) {
             pumpGlutEvents();
-            if (!resizes.empty() && resizes.back() == size) return true;
+            if (done()) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         return false;
+    }
+
+    // Lets GLUT handle X's events until a reshape to size has arrived.
+    bool pumpUntilReshapedTo(Size size) {
+        return pumpUntil([&] { return !resizes.empty() && resizes.back() == size; });
     }
 
     // Turns GLUT's loop for the given time, as its main loop would.
@@ -189,6 +197,84 @@ TEST_F(KitWindow, HidingThePointerHidesItOverTheWindow) {
     EXPECT_FALSE(shows());  // the counter is still -1
     showCursor(true);
     EXPECT_TRUE(shows());
+}
+
+// A pointer move as the application saw it: mouseMoved's arguments and the
+// mouse fields inside the call.
+struct Move {
+    int x, y, mouseX, mouseY;
+    bool operator==(const Move& o) const { return x == o.x && y == o.y && mouseX == o.mouseX && mouseY == o.mouseY; }
+};
+
+std::ostream& operator<<(std::ostream& out, const Move& m) {
+    return out << "mouseMoved(" << m.x << ", " << m.y << ") seeing mouse (" << m.mouseX << ", " << m.mouseY << ")";
+}
+
+// Real X input from the test's own connection, no button held. The window
+// sits at the root's origin, so root coordinates are window pixels.
+void movePointerTo(int x, int y) {
+    XTestFakeMotionEvent(testDisplay(), DefaultScreen(testDisplay()), x, y, CurrentTime);
+    XSync(testDisplay(), False);
+}
+
+void tapKey(KeySym key) {
+    KeyCode code = XKeysymToKeycode(testDisplay(), key);
+    XTestFakeKeyEvent(testDisplay(), code, True, CurrentTime);
+    XTestFakeKeyEvent(testDisplay(), code, False, CurrentTime);
+    XSync(testDisplay(), False);
+}
+
+TEST_F(KitWindow, PointerMovesWithNoButtonHeldReachMouseMovedFromTheFirstTurnOn) {
+    int eventBase, errorBase, major, minor;
+    ASSERT_TRUE(XTestQueryExtension(testDisplay(), &eventBase, &errorBase, &major, &minor));
+    unsigned long window = currentGlWindow();
+    int rootX = -1, rootY = -1;
+    Window child;
+    ASSERT_TRUE(XTranslateCoordinates(testDisplay(), window, DefaultRootWindow(testDisplay()), 0, 0, &rootX, &rootY,
+                                      &child));
+    ASSERT_EQ(rootX, 0);
+    ASSERT_EQ(rootY, 0);
+    // GLUT redisplays the window once the server has mapped it; that turn
+    // is had before the kit's callbacks are hooked up, so the first display
+    // turn below is the kit's first.
+    ASSERT_TRUE(pumpUntil([&] {
+        XWindowAttributes a;
+        return XGetWindowAttributes(testDisplay(), window, &a) && a.map_state == IsViewable;
+    }));
+    pumpFor(50);
+
+    std::vector<Move> moves;
+    std::vector<int> keys;
+    int drags = 0;
+    app->onMoved = [&](int x, int y) { moves.push_back(Move{x, y, app->mouseX, app->mouseY}); };
+    app->onDragged = [&](int, int) { ++drags; };
+    app->onKeyPressed = [&](int key) { keys.push_back(key); };
+    startApp(app);
+
+    // Before the first turn the move is dropped. The key goes after it, and
+    // GLUT hands X's events on in order: once the key is in, so is the move.
+    movePointerTo(100, 200);
+    tapKey(XK_a);
+    ASSERT_TRUE(pumpUntil([&] { return !keys.empty(); }));
+    ASSERT_EQ(app->draws, 0);
+    EXPECT_EQ(keys, std::vector<int>{'a'});
+    EXPECT_EQ(moves, std::vector<Move>{});
+    EXPECT_EQ(app->mouseX, 0);
+    EXPECT_EQ(app->mouseY, 0);
+
+    displayTurn();
+    const int to[][2] = {{311, 147}, {12, 700}, {1000, 5}};
+    std::vector<Move> expected;
+    for (const auto& p : to) {
+        SCOPED_TRACE(testing::Message() << "to (" << p[0] << ", " << p[1] << ")");
+        movePointerTo(p[0], p[1]);
+        expected.push_back(Move{p[0], p[1], p[0], p[1]});
+        ASSERT_TRUE(pumpUntil([&] { return moves.size() >= expected.size(); })) << "no mouseMoved";
+        EXPECT_EQ(moves, expected);
+        EXPECT_EQ(app->mouseX, p[0]);
+        EXPECT_EQ(app->mouseY, p[1]);
+    }
+    EXPECT_EQ(drags, 0);
 }
 
 // A resize that GLUT has not reported yet: the next turn draws at the size

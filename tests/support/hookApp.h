@@ -1,5 +1,5 @@
 // A kit application whose callbacks are functions the test sets, for tests
-// that need code to run inside setup, update or draw.
+// that need code to run inside setup, update, draw or an input callback.
 #pragma once
 
 #include <functional>
@@ -8,7 +8,8 @@
 
 struct HookApp : ofBaseApp {
     std::function<void()> onSetup, onUpdate, onDraw;
-    std::function<void(int, int)> onResized;
+    std::function<void(int, int)> onResized, onMoved, onDragged;
+    std::function<void(int)> onKeyPressed;
     int draws = 0, updates = 0;
 
     void setup() override {
@@ -24,5 +25,14 @@ struct HookApp : ofBaseApp {
     }
     void windowResized(int width, int height) override {
         if (onResized) onResized(width, height);
+    }
+    void keyPressed(int key) override {
+        if (onKeyPressed) onKeyPressed(key);
+    }
+    void mouseMoved(int x, int y) override {
+        if (onMoved) onMoved(x, y);
+    }
+    void mouseDragged(int x, int y, int /*button*/) override {
+        if (onDragged) onDragged(x, y);
     }
 };
