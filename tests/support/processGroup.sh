@@ -1,13 +1,62 @@
-# What the script tests share: counting failures, and the processes of the
-# group they started (in $group) running the program at $sketch.
+# What the script tests share: counting failures, starting a command as a
+# terminal's foreground job, and the processes of that job's group (in
+# $group) running the program at $sketch.
 failures=0
 fail() {
   echo "FAIL: $*"
   failures=$((failures + 1))
 }
 
+# Starts a command in a session and process group of its own, its id in
+# $group, with SIGINT and SIGQUIT at their defaults as in a terminal's
+# foreground job: a shell's background job, and all it starts, would
+# ignore them, and a Ctrl-C would then reach no one but Xvfb.
+startForeground() {
+  setsid perl -e '$SIG{INT} = $SIG{QUIT} = "DEFAULT"; exec @ARGV or die "$ARGV[0]: $!\n"' "$@" &
+  group=$!
+}
+
+# Waits up to ten seconds for the job started last (or the one in $group)
+# to end; its exit status in $status, empty while it still runs.
+waitEnd() {
+  status=
+  for _ in $(seq 100); do
+    ended "$group" && break
+    sleep 0.1
+  done
+  ended "$group" || return 0
+  wait "$group"
+  status=$?
+}
+
+# A process that is gone, or dead and not yet waited for.
+ended() {
+  case $(ps -o stat= -p "$1") in
+    '' | Z*) return 0 ;;
+  esac
+  return 1
+}
+
+# Whether SIGINT is ignored by a process, from its ignored-signal mask.
+ignoresInterrupt() {
+  local key mask
+  while read -r key mask; do
+    [ "$key" = SigIgn: ] && return $(((0x$mask >> 1 & 1) == 0))
+  done <"/proc/$1/status"
+  return 1
+}
+
 # Processes of that group only, the script's own ids.
 members() { pgrep -g "$group" -d ' ' "$@" || true; }
+
+# The Xvfb that a member of the group started (with-xvfb.sh), wherever it
+# runs: not in the group, if a Ctrl-C is to leave it to the end.
+servers() {
+  for pid in $group $(members); do
+    pgrep -P "$pid" -x Xvfb
+  done | sort -u
+  return 0
+}
 
 # Members of the group whose program is the sketch.
 sketches() {
