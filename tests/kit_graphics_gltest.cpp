@@ -1,6 +1,6 @@
-// The kit's drawing on real pixels: the clear of each display turn, the
-// screen projection, drawCircle filled and outlined, setColor's clamp and
-// the drawing defaults.
+// The kit's drawing on real pixels and in feedback: the clear of each display
+// turn, the screen projection, drawCircle's vertices filled and outlined and
+// its smoothing, setColor's clamp and the drawing defaults.
 #include <GL/gl.h>
 #include <GL/glu.h>
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 
+#include "glFeedback.h"
 #include "hookApp.h"
 #include "ofAppRunner.h"
 #include "ofGraphics.h"
@@ -40,16 +41,22 @@ protected:
     HookApp* app = nullptr;
 };
 
-// The polygon drawCircle is asked to make, drawn here by hand.
-void handCircle(GLenum primitive, float x, float y, float radius, int vertices = 22,
-                double startAngle = 0.0) {
-    glBegin(primitive);
-    for (int k = 0; k < vertices; ++k) {
-        double t = startAngle + k * 2.0 * M_PI / vertices;
-        glVertex2f(static_cast<float>(x + radius * std::cos(t)),
-                   static_cast<float>(y + radius * std::sin(t)));
-    }
-    glEnd();
+// How many pixels of a box are black, white, grey between the two, or not
+// grey at all.
+struct Levels {
+    int black = 0, white = 0, between = 0, coloured = 0;
+};
+Levels levelsIn(const Pixels& p, int left, int top, int right, int bottom) {
+    Levels l;
+    for (int row = top; row < bottom; ++row)
+        for (int column = left; column < right; ++column) {
+            Rgb c = p.at(column, row);
+            if (c.r != c.g || c.g != c.b) ++l.coloured;
+            else if (c.r == 0) ++l.black;
+            else if (c.r == 255) ++l.white;
+            else ++l.between;
+        }
+    return l;
 }
 
 TEST_F(KitGraphics, FirstTurnClearsGreyLaterOnesTheBackgroundSet) {
@@ -124,23 +131,120 @@ TEST_F(KitGraphics, ThePlaneZeroMapsOneUnitToOnePixelFromTheTopLeft) {
     });
 }
 
-struct CircleCase { float x, y, radius; };
-const CircleCase circles[] = {
-    {200.0f, 300.0f, 50.0f},
-    {30.0f, 738.0f, 30.0f},  // the sketch's button, touching the left and bottom edges
-    {512.5f, 384.25f, 100.7f},
-    {1000.0f, 20.0f, 60.0f},  // partly off the window
+// Circles wholly inside the window, where feedback reports every vertex
+// unclipped.
+const Circle circles[] = {
+    {200.0, 300.0, 50.0},
+    {30.0, 738.0, 30.0},  // the sketch's button, touching the left and bottom edges
+    {512.5, 384.25, 100.7},
+    {700.25, 90.75, 2.5},
 };
 
-TEST_F(KitGraphics, FilledCircleIsTheFanOf22VerticesFromAngleZero) {
-    setBackground(0, 0, 0);
-    frame();
-    for (const CircleCase& c : circles) {
-        Pixels kit = frame([&] { drawCircle(c.x, c.y, c.radius); });
-        Pixels hand = frame([&] { handCircle(GL_TRIANGLE_FAN, c.x, c.y, c.radius); });
-        EXPECT_EQ(kit.differences(hand), 0) << c.x << "," << c.y << " r " << c.radius;
-        EXPECT_GT(kit.count(white), 0);
+void drawCircleAt(const Circle& c) { drawCircle(float(c.x), float(c.y), float(c.radius)); }
+
+TEST_F(KitGraphics, FilledCircleIsOneFanOf22VerticesFromAngleZero) {
+    for (const Circle& c : circles) {
+        SCOPED_TRACE(::testing::Message() << c.x << "," << c.y << " r " << c.radius);
+        std::vector<FeedbackItem> items;
+        frame([&] { items = captureFeedback([&] { drawCircleAt(c); }); });
+        std::vector<std::vector<ScreenVertex>> found = polygons(items);
+        EXPECT_EQ(items.size(), 20u);
+        EXPECT_EQ(found.size(), 20u);
+        EXPECT_TRUE(isCircleFan(found, 0, c));
     }
+}
+
+TEST_F(KitGraphics, OutlinedCircleIsOneClosedLoopOf22VerticesSmoothedOrNot) {
+    disableFill();
+    for (bool smoothed : {false, true}) {
+        if (smoothed) enableSmoothing();
+        for (const Circle& c : circles) {
+            SCOPED_TRACE(::testing::Message() << c.x << "," << c.y << " r " << c.radius
+                                              << (smoothed ? " smoothed" : ""));
+            std::vector<FeedbackItem> items;
+            frame([&] { items = captureFeedback([&] { drawCircleAt(c); }); });
+            std::vector<Segment> found = segments(items);
+            EXPECT_EQ(items.size(), 22u);
+            EXPECT_EQ(found.size(), 22u);
+            EXPECT_TRUE(isCircleLoop(found, 0, c));
+        }
+    }
+}
+
+// Vertices worked out in python3 (math.cos and math.sin of k pi / 11).
+struct VertexCase {
+    Circle circle;
+    int k;
+    double x, y;
+};
+const VertexCase vertexCases[] = {
+    {{200, 300, 50}, 0, 250.0, 300.0},
+    {{200, 300, 50}, 1, 247.97464868072487, 314.0866278420715},  // below the start: clockwise
+    {{200, 300, 50}, 6, 192.88425808633576, 349.4910720940467},
+    {{200, 300, 50}, 11, 150.0, 300.0},
+    {{200, 300, 50}, 16, 192.88425808633573, 250.50892790595336},
+    {{30, 738, 30}, 0, 60.0, 738.0},
+    {{30, 738, 30}, 5, 34.26944514819856, 767.694643256428},  // nearest the bottom edge
+    {{30, 738, 30}, 11, 0.0, 738.0},
+    {{512.5, 384.25, 100.7}, 21, 609.1209424429799, 355.87953152606804},
+};
+
+TEST_F(KitGraphics, CircleVerticesLandWhereWorkedOutByHand) {
+    for (const VertexCase& v : vertexCases) {
+        SCOPED_TRACE(::testing::Message() << "vertex " << v.k << " of " << v.circle.x << "," << v.circle.y);
+        enableFill();
+        std::vector<FeedbackItem> fan, loop;
+        frame([&] { fan = captureFeedback([&] { drawCircleAt(v.circle); }); });
+        disableFill();
+        frame([&] { loop = captureFeedback([&] { drawCircleAt(v.circle); }); });
+        std::vector<Segment> found = segments(loop);
+        ASSERT_EQ(found.size(), 22u);
+        ASSERT_EQ(fan.size(), 20u);
+        // Vertex k starts segment k; in the fan, 0 and 1 open the first
+        // triangle and every later one closes triangle k - 2.
+        const ScreenVertex& fromLoop = found[v.k].from;
+        const ScreenVertex& fromFan = v.k < 2 ? fan[0].vertices[v.k] : fan[v.k - 2].vertices[2];
+        for (const ScreenVertex& got : {fromLoop, fromFan}) {
+            EXPECT_NEAR(got.x, v.x, feedbackTolerance);
+            EXPECT_NEAR(got.y, v.y, feedbackTolerance);
+        }
+    }
+}
+
+// The same 22-gon by hand with one thing changed, to see that the checks
+// tell it apart.
+void wrongCircle(GLenum primitive, const Circle& c, int vertices, double start, double turn) {
+    glBegin(primitive);
+    for (int k = 0; k < vertices; ++k) {
+        double t = start + turn * k * 2.0 * M_PI / vertices;
+        glVertex2d(c.x + c.radius * std::cos(t), c.y + c.radius * std::sin(t));
+    }
+    glEnd();
+}
+
+TEST_F(KitGraphics, TheCircleChecksRejectOtherPolygons) {
+    const Circle c{512, 384, 300};
+    struct Wrong { int vertices; double start, turn; };
+    const Wrong wrongs[] = {{23, 0, 1}, {21, 0, 1}, {22, M_PI / 22, 1}, {22, 0, -1}};
+    for (const Wrong& w : wrongs) {
+        SCOPED_TRACE(::testing::Message() << w.vertices << " from " << w.start << " turning " << w.turn);
+        std::vector<FeedbackItem> fan, loop;
+        frame([&] {
+            fan = captureFeedback([&] { wrongCircle(GL_TRIANGLE_FAN, c, w.vertices, w.start, w.turn); });
+            loop = captureFeedback([&] { wrongCircle(GL_LINE_LOOP, c, w.vertices, w.start, w.turn); });
+        });
+        EXPECT_FALSE(isCircleFan(polygons(fan), 0, c) && polygons(fan).size() == 20);
+        EXPECT_FALSE(isCircleLoop(segments(loop), 0, c) && segments(loop).size() == 22);
+    }
+    std::vector<FeedbackItem> strip, polygon;
+    frame([&] {
+        strip = captureFeedback([&] { wrongCircle(GL_LINE_STRIP, c, 22, 0, 1); });
+        polygon = captureFeedback([&] { wrongCircle(GL_POLYGON, c, 22, 0, 1); });
+    });
+    EXPECT_FALSE(isCircleLoop(segments(strip), 0, c));
+    // Mesa cuts a polygon into the same triangles as the fan, but with the
+    // shared vertex last in each.
+    EXPECT_FALSE(isCircleFan(polygons(polygon), 0, c));
 }
 
 TEST_F(KitGraphics, FilledCircleSitsAtItsCentreWithItsRadius) {
@@ -160,27 +264,20 @@ TEST_F(KitGraphics, FilledCircleSitsAtItsCentreWithItsRadius) {
     EXPECT_EQ(p.at(400, 300), white);
 }
 
-TEST_F(KitGraphics, FilledCircleDiffersFromOtherPolygons) {
-    // The comparison above would catch a different vertex count or start.
-    setBackground(0, 0, 0);
-    frame();
-    Pixels kit = frame([] { drawCircle(512, 384, 300); });
-    Pixels more = frame([] { handCircle(GL_TRIANGLE_FAN, 512, 384, 300, 24); });
-    Pixels turned = frame([] { handCircle(GL_TRIANGLE_FAN, 512, 384, 300, 22, M_PI / 22); });
-    EXPECT_GT(kit.differences(more), 100);
-    EXPECT_GT(kit.differences(turned), 100);
-}
-
-TEST_F(KitGraphics, OutlinedCircleIsTheLineLoopOf22Vertices) {
+TEST_F(KitGraphics, UnsmoothedOutlineIsHardEdgedAndLeavesTheCentreClear) {
     setBackground(0, 0, 0);
     frame();
     disableFill();
-    for (const CircleCase& c : circles) {
-        Pixels kit = frame([&] { drawCircle(c.x, c.y, c.radius); });
-        Pixels hand = frame([&] { handCircle(GL_LINE_LOOP, c.x, c.y, c.radius); });
-        EXPECT_EQ(kit.differences(hand), 0) << c.x << "," << c.y << " r " << c.radius;
-        // An outline: the centre stays clear.
-        EXPECT_EQ(kit.at(int(c.x), int(c.y)), black);
+    // The last one lies partly off the window.
+    const Circle outlines[] = {{200, 300, 50}, {30, 738, 30}, {512.5, 384.25, 100.7}, {1000, 20, 60}};
+    for (const Circle& c : outlines) {
+        SCOPED_TRACE(::testing::Message() << c.x << "," << c.y << " r " << c.radius);
+        Pixels p = frame([&] { drawCircleAt(c); });
+        Levels l = levelsIn(p, 0, 0, 1024, 768);
+        EXPECT_EQ(l.between, 0);
+        EXPECT_EQ(l.coloured, 0);
+        EXPECT_GT(l.white, int(2 * c.radius));
+        EXPECT_EQ(p.at(int(c.x), int(c.y)), black);
     }
     enableFill();
     Pixels filled = frame([] { drawCircle(200, 300, 50); });
@@ -204,32 +301,37 @@ TEST_F(KitGraphics, SmoothedOutlineBlendsAndRestoresTheState) {
     setColor(255, 255, 255);
     Pixels plain = frame([] { drawCircle(300, 300, 80); });
     enableSmoothing();
-    GLint hintBefore = 0;
-    glGetIntegerv(GL_LINE_SMOOTH_HINT, &hintBefore);
+    glHint(GL_LINE_SMOOTH_HINT, GL_FASTEST);
     Pixels smooth = frame([] {
         drawCircle(300, 300, 80);
         EXPECT_FALSE(glIsEnabled(GL_LINE_SMOOTH));
         EXPECT_FALSE(glIsEnabled(GL_BLEND));
+        // The hint is no enable or colour-buffer state: it stays asked for.
+        GLint hint = 0;
+        glGetIntegerv(GL_LINE_SMOOTH_HINT, &hint);
+        EXPECT_EQ(hint, GL_NICEST);
     });
-    Pixels hand = frame([] {
-        glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT);
-        glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
-        glEnable(GL_LINE_SMOOTH);
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        handCircle(GL_LINE_LOOP, 300, 300, 80);
-        glPopAttrib();
-    });
-    EXPECT_EQ(smooth.differences(hand), 0);
     EXPECT_GT(smooth.differences(plain), 0);
     // Partly covered pixels: levels between the background and white.
-    int between = 0;
+    Levels l = levelsIn(smooth, 200, 200, 400, 400);
+    EXPECT_GT(l.between, 100);
+    EXPECT_EQ(l.coloured, 0);
+
+    // The same outline over grey 100: white at coverage a over a background
+    // b blends to 255 a + b (1 - a), so each pixel is the black frame's level
+    // L plus 100 (1 - L / 255), to within the rounding of 8-bit levels.
+    setBackground(100, 100, 100);
+    frame();
+    Pixels overGrey = frame([] { drawCircle(300, 300, 80); });
+    int partly = 0;
     for (int row = 200; row < 400; ++row)
         for (int column = 200; column < 400; ++column) {
-            Rgb c = smooth.at(column, row);
-            between += c.r > 0 && c.r < 255;
+            int onBlack = smooth.at(column, row).r, onGrey = overGrey.at(column, row).r;
+            double expected = onBlack + 100.0 * (1.0 - onBlack / 255.0);
+            ASSERT_NEAR(onGrey, expected, 1.0) << "(" << column << ", " << row << ") over black " << onBlack;
+            partly += onBlack > 0 && onBlack < 255;
         }
-    EXPECT_GT(between, 0);
+    EXPECT_GT(partly, 100);
 }
 
 TEST_F(KitGraphics, SmoothedOutlineKeepsBlendingThatWasOn) {
@@ -254,8 +356,17 @@ TEST_F(KitGraphics, FilledCircleIsNotSmoothed) {
     frame();
     Pixels plain = frame([] { drawCircle(300, 300, 80); });
     enableSmoothing();
-    Pixels smoothing = frame([] { drawCircle(300, 300, 80); });
+    Pixels smoothing = frame([] {
+        drawCircle(300, 300, 80);
+        // llvmpipe draws no smoothed polygons, so the pixels alone would not
+        // show it asked for.
+        EXPECT_FALSE(glIsEnabled(GL_POLYGON_SMOOTH));
+        EXPECT_FALSE(glIsEnabled(GL_BLEND));
+    });
     EXPECT_EQ(plain.differences(smoothing), 0);
+    Levels l = levelsIn(smoothing, 200, 200, 400, 400);
+    EXPECT_EQ(l.between, 0);
+    EXPECT_GT(l.white, 19000);  // the 22-gon's area, 11 r^2 sin(pi / 11): 19834
 }
 
 TEST_F(KitGraphics, SetColorDividesBy255AndClamps) {
@@ -305,8 +416,16 @@ TEST_F(KitGraphics, OpenWindowRestoresTheDrawingDefaults) {
     EXPECT_EQ(p.at(100, 100), white);  // filled, in white
     disableFill();
     Pixels outline = frame([] { drawCircle(300, 300, 80); });
-    Pixels hand = frame([] { handCircle(GL_LINE_LOOP, 300, 300, 80); });
-    EXPECT_EQ(outline.differences(hand), 0);  // not smoothed
+    // Not smoothed: white or the grey background, nothing between.
+    int whiteOnes = 0, others = 0;
+    for (int row = 200; row < 400; ++row)
+        for (int column = 200; column < 400; ++column) {
+            Rgb c = outline.at(column, row);
+            whiteOnes += c == white;
+            others += c != white && c != grey;
+        }
+    EXPECT_GT(whiteOnes, 400);
+    EXPECT_EQ(others, 0);
 }
 
 TEST_F(KitGraphics, AlphaBlendingUsesSourceAlpha) {

@@ -1,14 +1,15 @@
-// testApp::draw on real pixels: the stroke white on black, the button as an
-// outline or a fading disc, two circles and one frame counted per draw.
+// testApp::draw on real pixels and in feedback: the stroke a smoothed white
+// line on black, the button as an outline or a fading disc, drawn twice, and
+// one frame counted per draw.
 #include <gtest/gtest.h>
-
-#include <GL/gl.h>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <sstream>
 #include <vector>
 
+#include "glFeedback.h"
 #include "ofLoop.h"
 #include "ofMain.h"
 #include "pixels.h"
@@ -25,9 +26,11 @@ const int lit = 64;  // the smoothed edges of lines are grey
 // (setup's switch to full screen is undone) so that frames compare.
 struct DrawProbe : testApp {
     std::function<void()> beforeDraw;
-    // Below 0 the sketch's own draw; otherwise a reference frame drawn with
-    // the same calls and this many circles.
-    int referenceCircles = -1;
+    // When set, runs in the sketch's draw's place.
+    std::function<void()> drawInstead;
+    // The sketch's draw caught in feedback mode (nothing reaches the pixels).
+    bool feedback = false;
+    std::vector<FeedbackItem> emitted;
     std::vector<Rgb> clearedTo;
     std::vector<int> counted;
     std::vector<Pixels> frames;
@@ -40,25 +43,20 @@ struct DrawProbe : testApp {
         if (beforeDraw) beforeDraw();
         clearedTo.push_back(Pixels::readBack().at(700, 300));
         int before = frameCount;
-        if (referenceCircles < 0) {
-            testApp::draw();
+        if (drawInstead) {
+            drawInstead();
+        } else if (feedback) {
+            emitted = captureFeedback([this] { testApp::draw(); });
         } else {
-            drawReference(referenceCircles);
+            testApp::draw();
         }
         counted.push_back(frameCount - before);
         frames.push_back(Pixels::readBack());
     }
-    void drawReference(int circles) {
-        setBackground(0, 0, 0);
-        disableFill();
-        setColor(255, 255, 255);
-        glEnable(GL_LINE_SMOOTH);
-        glBegin(GL_LINE_STRIP);
-        glEnd();
-        disableFill();
-        for (int i = 0; i < circles; ++i) drawCircle(buttonRadius, windowHeight() - buttonRadius, buttonRadius);
-    }
 };
+
+// The button: radius 30, its centre 30 from the left and bottom edges.
+const Circle button{30.0, 738.0, 30.0};
 
 class SketchDraw : public ::testing::Test {
 protected:
@@ -174,24 +172,117 @@ TEST_F(SketchDraw, TheFilledDiscBrightensFromBlackToWhiteThenTheOutlineReturns) 
     expectOutline(nextFrame());
 }
 
-TEST_F(SketchDraw, EachDrawMakesTwoCirclesAndCountsOneFrame) {
-    const Pixels sketch = nextFrame();
-    app->referenceCircles = 2;
-    const Pixels twice = nextFrame();
-    app->referenceCircles = 1;
-    const Pixels once = nextFrame();
-    EXPECT_EQ(sketch.differences(twice), 0);
-    // The second smoothed outline brightens the first one's edge.
-    EXPECT_GT(sketch.differences(once), 0);
+TEST_F(SketchDraw, EachDrawEmitsTheStrokeThenTheButtonTwiceAndCountsOneFrame) {
+    // Strokes of none, one and four points, on pixel centres or not.
+    const std::vector<std::vector<Trivec>> strokes = {
+        {},
+        {Trivec(200.5f, 200.5f)},
+        {Trivec(100.5f, 100.5f), Trivec(300.25f, 120.75f), Trivec(250.0f, 400.0f), Trivec(600.5f, 50.5f)},
+    };
+    app->feedback = true;
+    for (bool fading : {false, true}) {
+        for (const std::vector<Trivec>& points : strokes) {
+            SCOPED_TRACE(::testing::Message() << points.size() << " points, fading " << fading);
+            app->stroke.clear();
+            for (const Trivec& point : points) app->stroke.push_back(point);
+            app->beforeDraw = [this, fading] {
+                if (fading) app->fadeStartFrame = app->frameCount - 50;
+            };
+            int before = app->frameCount;
+            displayTurn();
+            EXPECT_EQ(app->frameCount, before + 1);
+            EXPECT_EQ(app->counted.back(), 1);
 
-    app->referenceCircles = -1;
-    app->beforeDraw = [this] { app->fadeStartFrame = app->frameCount - 50; };
-    nextFrame();
-    for (size_t i = 0; i < app->counted.size(); ++i) {
-        if (i == 2 || i == 3) continue;  // the reference frames count nothing
-        EXPECT_EQ(app->counted[i], 1) << "draw " << i;
+            // One strip through the points in order: a segment per pair.
+            const std::vector<FeedbackItem>& items = app->emitted;
+            const size_t strip = points.empty() ? 0 : points.size() - 1;
+            std::vector<Segment> lines = segments(items);
+            std::vector<std::vector<ScreenVertex>> filled = polygons(items);
+            ASSERT_GE(lines.size(), strip);
+            for (size_t j = 0; j < strip; ++j) {
+                const Trivec& a = points[j];
+                const Trivec& b = points[j + 1];
+                EXPECT_NEAR(lines[j].from.x, a.x, feedbackTolerance) << "segment " << j;
+                EXPECT_NEAR(lines[j].from.y, a.y, feedbackTolerance) << "segment " << j;
+                EXPECT_NEAR(lines[j].to.x, b.x, feedbackTolerance) << "segment " << j;
+                EXPECT_NEAR(lines[j].to.y, b.y, feedbackTolerance) << "segment " << j;
+            }
+            for (size_t j = 0; j < strip; ++j) EXPECT_NE(items[j].kind, FeedbackItem::polygon) << "before the strip";
+            // Then the button, twice: two loops, or two fans while it fades.
+            if (fading) {
+                EXPECT_EQ(lines.size(), strip);
+                EXPECT_EQ(filled.size(), 40u);
+                EXPECT_TRUE(isCircleFan(filled, 0, button));
+                EXPECT_TRUE(isCircleFan(filled, 20, button));
+            } else {
+                EXPECT_EQ(lines.size(), strip + 44);
+                EXPECT_TRUE(filled.empty());
+                EXPECT_TRUE(isCircleLoop(lines, strip, button));
+                EXPECT_TRUE(isCircleLoop(lines, strip + 22, button));
+            }
+            EXPECT_EQ(items.size(), strip + 44 - 4 * fading);
+        }
     }
-    EXPECT_EQ(app->frameCount, 3);
+}
+
+TEST_F(SketchDraw, TheSecondOutlineBrightensTheFirst) {
+    const Pixels sketch = nextFrame();
+    // One pass of the same outline, with setup's smoothing in force.
+    app->drawInstead = [] {
+        setColor(255, 255, 255);
+        disableFill();
+        drawCircle(30.0f, 738.0f, 30.0f);
+    };
+    const Pixels once = nextFrame();
+    // White at coverage a blends over black to 255 a; over that again to
+    // 255 (1 - (1 - a)^2). So each of the sketch's pixels is 255 (1 - (1 -
+    // L / 255)^2) for the single pass's level L: to within 1.5, as L gives a
+    // to half a level, the second pass doubles that, and it rounds again.
+    int partly = 0;
+    for (int y = 768 - 72; y < 768; ++y) {
+        for (int x = 0; x < 72; ++x) {
+            double a = once.at(x, y).r / 255.0;
+            ASSERT_NEAR(sketch.at(x, y).r, 255.0 * (1.0 - (1.0 - a) * (1.0 - a)), 1.5)
+                << "(" << x << ", " << y << ") once " << int(once.at(x, y).r);
+            partly += a > 0.0 && a < 1.0;
+        }
+    }
+    EXPECT_GT(partly, 100);
+}
+
+// A 45-degree stroke through pixel centres, looked at column by column away
+// from its ends: the line's own pixel, the two beside it, and three more on
+// each side.
+TEST_F(SketchDraw, TheStrokeIsSmoothedAndBlended) {
+    app->stroke = {Trivec(100.5f, 100.5f), Trivec(400.5f, 400.5f)};
+    const Pixels& frame = nextFrame();
+    int dimCore = 0, hardEdge = 0, strayLight = 0;
+    std::ostringstream first;
+    auto fault = [&](int& tally, const char* what, int x, int y) {
+        if (dimCore + hardEdge + strayLight == 0)
+            first << "first: " << what << " " << frame.at(x, y) << " at (" << x << ", " << y << ")";
+        ++tally;
+    };
+    for (int x = 110; x <= 390; ++x) {
+        // On the line, at least the share of the pixel that a one-pixel band
+        // through its centre covers at 45 degrees: 1 - (3 - 2 sqrt 2) / 2 =
+        // 0.914, so 233 (Mesa gives 255).
+        if (frame.at(x, x).r < 233) fault(dimCore, "core", x, x);
+        // Beside it, centres 0.71 off the line: its smoothed edge, blended
+        // over the black to a grey strictly between.
+        for (int y : {x - 1, x + 1}) {
+            Rgb c = frame.at(x, y);
+            if (!neutral(c) || c.r == 0 || c.r == 255) fault(hardEdge, "edge", x, y);
+        }
+        // Centres 1.41 pixels off and more are out of its reach: half its
+        // width and half a pixel's diagonal make 1.21.
+        for (int d = 2; d <= 4; ++d)
+            for (int y : {x - d, x + d})
+                if (frame.at(x, y) != black) fault(strayLight, "off the line", x, y);
+    }
+    EXPECT_EQ(dimCore, 0) << first.str();
+    EXPECT_EQ(hardEdge, 0) << first.str();
+    EXPECT_EQ(strayLight, 0) << first.str();
 }
 
 TEST_F(SketchDraw, AnEmptyOrOnePointStrokeDrawsNoLine) {
