@@ -15,12 +15,10 @@ const ModeInputs atCentre{Trivec(0.0f, 0.0f), centre, centre};
 // jitter's step for the generator value k: exactly -0.5 + k / 32768.
 float jittered(float v, int k) { return (float)((double)v + (-0.5 + k / 32768.0)); }
 
-// wobbleAroundCentre's angle: the float draw plus the double 0.001, rounded once.
-float wobble(int k) { return (float)((long double)rangeValue(-0.01f, 0.01f, k) + 0.001); }
-
-// With the window's centre at (512, 384), the turns of modes 4 and 7.
-const Trivec spun = Trivec(612.0f, 384.0f).rotatedZ(0.001f, centre);
-const Trivec cornered = Trivec(100.0f, 0.0f).rotatedZ(0.01f, Trivec(0.0f, 0.0f));
+// Turns worked out in python3 with fractions: radius and angle rounded to
+// float, the products and sums each to float, sin, cos and atan2 those of the
+// same C library; mode 5's angle from the stated steps of the draw.
+const Trivec spun(0x1.31fffep+9f, 0x1.80199ap+8f);  // (612, 384) about (512, 384) by 0.001f
 
 TEST(ModesSingle, Cases) {
     const ModeCase cases[] = {
@@ -37,29 +35,48 @@ TEST(ModesSingle, Cases) {
         {"spinAroundCentre: an odd width halves down", 4,
          {Trivec(612.0f, 384.0f), Trivec(512.0f, 384.0f)}, {spun, Trivec(512.0f, 384.0f)}, atCentre, {}, "HWHW",
          1025, 769},
+        // Draws 0 and 32767: angles -0.009 and about 0.011; the draw 16384
+        // (a random part of 0) is the turn of mode 4.
         {"wobbleAroundCentre: one draw per point, the pivot stays", 5,
-         {Trivec(612.0f, 384.0f), centre, Trivec(400.0f, 300.0f)},
-         {Trivec(612.0f, 384.0f).rotatedZ(wobble(0), centre), centre,
-          Trivec(400.0f, 300.0f).rotatedZ(wobble(32767), centre)},
-         atCentre, {0, 12345, 32767}},
-        // About the origin the angle's last bit reaches y; 0.001f would give
-        // another angle for this draw.
+         {Trivec(612.0f, 384.0f), centre, Trivec(400.0f, 300.0f), Trivec(612.0f, 384.0f)},
+         {Trivec(0x1.31ff7cp+9f, 0x1.7f199ap+8f), centre, Trivec(0x1.90ee42p+8f, 0x1.2ac5fp+8f), spun},
+         atCentre, {0, 12345, 32767, 16384}},
+        // The draw 8346 and the double 0.001 make the angle -0x1.fff7cep-9;
+        // with 0.001f it would be -0x1.fff7ccp-9 and y -0x1.fff776p-9.
         {"wobbleAroundCentre: the double 0.001 shows", 5, {Trivec(1.0f, 0.0f)},
-         {Trivec(1.0f, 0.0f).rotatedZ(-0x1.fff7cep-9f, Trivec(0.0f, 0.0f))},
-         ModeInputs{Trivec(), Trivec(0.0f, 0.0f), Trivec()}, {8346}},
+         {Trivec(0x1.ffffp-1f, -0x1.fff778p-9f)}, ModeInputs{Trivec(), Trivec(0.0f, 0.0f), Trivec()}, {8346}},
         {"shrinkToCentre", 6, {Trivec(1512.0f, 384.0f), centre}, {Trivec(1511.0f, 384.0f), centre}, atCentre},
-        {"spinAroundCorner", 7, {Trivec(100.0f, 0.0f), Trivec(0.0f, 0.0f)}, {cornered, Trivec(0.0f, 0.0f)}},
+        // Found by a search with exact arithmetic: the move kept in extended
+        // and rounded once would give other bits in x and in y.
+        {"shrinkToCentre: each step of the move rounded", 6, {Trivec(0x1.3f7de8p+9f, 0x1.3f4608p+9f)},
+         {Trivec(0x1.3f6da8p+9f, 0x1.3f2574p+9f)}, atCentre},
+        {"spinAroundCorner", 7, {Trivec(100.0f, 0.0f), Trivec(0.0f, 0.0f)},
+         {Trivec(0x1.8ffae2p+6f, 0x1.fffddp-1f), Trivec(0.0f, 0.0f)}},
     };
     for (const ModeCase& c : cases) expectModeCase(c);
 }
 
+// The stated turns, through the modes: clockwise on the screen, y down.
 TEST(ModesSingle, TheTurnsGoClockwiseOnTheScreen) {
-    EXPECT_NEAR(spun.x, 611.99994f, 1e-5f);
-    EXPECT_NEAR(spun.y, 384.1f, 1e-4f);
-    EXPECT_NEAR(cornered.x, 99.995f, 1e-4f);
-    EXPECT_NEAR(cornered.y, 0.99998f, 1e-5f);
-    EXPECT_EQ(wobble(8346), -0x1.fff7cep-9f);
-    EXPECT_NE(wobble(8346), rangeValue(-0.01f, 0.01f, 8346) + 0.001f);
+    openHeadless(1024, 768);
+    TrivecQueue centred{Trivec(612.0f, 384.0f)};
+    runMode(4, centred, atCentre);
+    EXPECT_NEAR(centred[0].x, 611.99994f, 1e-4f);
+    EXPECT_NEAR(centred[0].y, 384.1f, 1e-4f);
+
+    TrivecQueue cornered{Trivec(100.0f, 0.0f)};
+    runMode(7, cornered, atCentre);
+    EXPECT_NEAR(cornered[0].x, 99.995f, 1e-4f);
+    EXPECT_NEAR(cornered[0].y, 0.99998f, 1e-5f);
+
+    // A random part of 0 leaves the fixed 0.001: the same way round.
+    TrivecQueue wobbled{Trivec(612.0f, 384.0f)};
+    {
+        ScriptedRandom random({16384});
+        runMode(5, wobbled, atCentre);
+    }
+    EXPECT_NEAR(wobbled[0].x, 611.99994f, 1e-4f);
+    EXPECT_NEAR(wobbled[0].y, 384.1f, 1e-4f);
 }
 
 TEST(ModesSingle, SwapAxesTwiceCreepsToTheCorner) {

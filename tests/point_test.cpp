@@ -188,10 +188,30 @@ TEST(TrivecLength, RoundsTheExtendedRootOnce) {
 }
 
 TEST(TrivecNormalize, DividesByTheRoundedLength) {
-    Trivec p(3.0f, 4.0f, 0.0f);
-    p.normalize();
-    EXPECT_PRED_FORMAT2(sameBits, p,
-                        Trivec(0.60000002384185791015625f, 0.800000011920928955078125f, 0.0f));
+    struct Case {
+        const char* name;
+        Trivec point;
+        Trivec expected;
+    } cases[] = {
+        {"3-4-5", Trivec(3.0f, 4.0f, 0.0f),
+         Trivec(0.60000002384185791015625f, 0.800000011920928955078125f, 0.0f)},
+        // Worked out in python3 with fractions and integer square roots: the
+        // root rounded to 64 bits, then to float, each field divided by it
+        // and rounded once. Times the rounded reciprocal, x would be
+        // 0x1.8fce0ap-1 (also what the unrounded root gives).
+        {"length of root 41, rounded", Trivec(5.0f, 4.0f, 0.0f), Trivec(0x1.8fce08p-1f, 0x1.3fd808p-1f, 0.0f)},
+        // Length exactly 7: times the rounded 1/7, y and z would end in ...70p.
+        {"length 7, true divisions", Trivec(2.0f, 3.0f, 6.0f),
+         Trivec(0x1.24924ap-2f, 0x1.b6db6ep-2f, 0x1.b6db6ep-1f)},
+        // z enters the length; times the reciprocal, x would be 0x1.6a09e8p-1.
+        {"with z", Trivec(5.0f, 4.0f, 3.0f), Trivec(0x1.6a09e6p-1f, 0x1.21a186p-1f, 0x1.b27248p-2f)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Trivec p = c.point;
+        p.normalize();
+        EXPECT_PRED_FORMAT2(sameBits, p, c.expected);
+    }
 
     Trivec zero;
     zero.normalize();
