@@ -1,12 +1,6 @@
 // Helpers of the update and motion-mode tests (see modeCases.h).
 #include "modeCases.h"
 
-float rangeValue(float low, float high, int k) {
-    const float difference = (float)((long double)high - low);
-    const float product = (float)((long double)k * difference);
-    return (float)(low + (long double)product / 32768);
-}
-
 void expectModeCase(const ModeCase& c) {
     SCOPED_TRACE(c.name);
     ofAppHeadlessWindow& window = openHeadless(c.width, c.height);

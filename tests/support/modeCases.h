@@ -1,5 +1,5 @@
-// Helpers of the update and motion-mode tests: the generator's stated steps
-// and a table-case runner (with the scripted generator and exact points).
+// Helpers of the update and motion-mode tests: a table-case runner, with
+// the scripted generator and exact points.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,9 +12,6 @@
 #include "bits.h"
 #include "headlessSketch.h"
 #include "motionModes.h"
-
-// randomRange(low, high) for the generator value k, from its stated steps.
-float rangeValue(float low, float high, int k);
 
 // One run of one mode over a stroke, on a headless window of the given size.
 struct ModeCase {
