@@ -11,9 +11,10 @@ source "$(dirname "$0")/support/processGroup.sh"
 
 tar -C "$source_dir" --exclude='./build*' --exclude=./.git -cf - . | tar -C "$work" -xf -
 sketch=$work/build/sketch/sketch
-# As a terminal's foreground job; two build jobs, since other tests run
-# beside this one.
-startForeground env -u DISPLAY JOBS=2 make -C "$work" run >"$work/out" 2>&1
+# As a terminal's foreground job, and a make of its own as typed at a prompt
+# (under make test it would otherwise be a sub-make, make[1], on the outer
+# make's jobs); two build jobs, since other tests run beside this one.
+startForeground env -u DISPLAY -u MAKELEVEL -u MAKEFLAGS -u MFLAGS JOBS=2 make -C "$work" run >"$work/out" 2>&1
 cleanup() {
   kill -KILL -- "-$group" 2>/dev/null || true
   for pid in $xvfb; do
