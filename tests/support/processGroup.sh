@@ -1,10 +1,26 @@
-# What the script tests share: counting failures, starting a command as a
-# terminal's foreground job, and the processes of that job's group (in
-# $group) running the program at $sketch.
+# What the script tests share: counting failures, bounded waits, starting a
+# command as a terminal's foreground job, and the processes of that job's
+# group (in $group) running the program at $sketch.
 failures=0
 fail() {
   echo "FAIL: $*"
   failures=$((failures + 1))
+}
+
+# The waits' budgets are sized for a loaded machine; a slower one raises
+# them all with SKETCH_TEST_TIME_SCALE, a whole number (default 1).
+timeScale=${SKETCH_TEST_TIME_SCALE:-1}
+[[ $timeScale =~ ^[1-9][0-9]*$ ]] || timeScale=1
+
+# waitUntil SECONDS COMMAND...: runs COMMAND every tenth of a second until it
+# succeeds, or fails once it has failed past the budget.
+waitUntil() {
+  local deadline=$((${EPOCHREALTIME//[!0-9]/} + $1 * timeScale * 1000000))
+  shift
+  until "$@"; do
+    ((${EPOCHREALTIME//[!0-9]/} < deadline)) || return 1
+    sleep 0.1
+  done
 }
 
 # Starts a command in a session and process group of its own, its id in
