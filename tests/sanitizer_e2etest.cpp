@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -22,7 +23,8 @@
 namespace {
 
 const double randomSeconds = 40.0;
-const double exitLimitSeconds = 30.0;
+// From the last frame to the end of the leak check.
+const double exitLimitSeconds = 60.0;
 // Mesa's driver leaves a handful of blocks of its one context at exit (up to
 // 6 seen). A leak through our calls into the driver, suppressed with it since
 // the driver's frames end the stack, would add some every frame or stroke.
@@ -63,6 +65,8 @@ TEST(SketchUnderSanitizers, EndsCleanUnderRandomInput) {
     std::string why;
     ASSERT_TRUE(x.connect(why)) << why;
     const std::string log = "/tmp/sketch-sanitizers-" + std::to_string(getpid());
+    // The runtime names its report after the sketch's pid.
+    std::unique_ptr<ScratchFile> logFile;
     x.startSketch(SKETCH_BINARY, {},
                   // Mesa unloads its driver before the leak check at exit, which
                   // leaves the driver's leaks no module to be named by. Preloaded,
@@ -72,8 +76,9 @@ TEST(SketchUnderSanitizers, EndsCleanUnderRandomInput) {
                    "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:verify_asan_link_order=0:log_path=" + log,
                    "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:log_path=" + log,
                    "LSAN_OPTIONS=print_suppressions=1:suppressions=" SANITIZER_SUPPRESSIONS});
-    ASSERT_TRUE(x.waitFullScreen(20.0, why)) << why;
-    ASSERT_TRUE(waitFor([&] { return showsOutline(x.grabButton("sanitizers-outline"), x.height); }, 10.0))
+    logFile.reset(new ScratchFile(log + "." + std::to_string(x.sketch->pid)));
+    ASSERT_TRUE(x.waitFullScreen(why)) << why;
+    ASSERT_TRUE(x.waitFrames([&] { return showsOutline(x.grabButton("sanitizers-outline"), x.height); }))
         << "the button never showed";
 
     RandomInput input(x, inputSeed("sanitizers", "SKETCH_SANITIZER_SEED", freshSeed()), RandomInput::Everything);
@@ -81,10 +86,8 @@ TEST(SketchUnderSanitizers, EndsCleanUnderRandomInput) {
     input.releaseAll();
 
     expectEscapeQuits(x, exitLimitSeconds);
-    const std::string logFile = log + "." + std::to_string(x.sketch->pid);
-    std::string text = fileText(logFile);
+    std::string text = fileText(logFile->path);
     std::printf("%s", text.c_str());
-    std::remove(logFile.c_str());
     Report report = readReport(text);
     EXPECT_EQ(report.findings, "") << "the sanitizers reported (above)";
     EXPECT_LE(report.suppressed["swrast_dri.so"], driverBlockLimit) << "the driver's leaks grew with the run";

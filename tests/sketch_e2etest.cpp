@@ -16,6 +16,9 @@
 
 namespace {
 
+// The button's fade after a click, in frames.
+const long fadeFrames = 101;
+
 class SketchEndToEnd : public ::testing::Test, protected XSession {
 protected:
     void SetUp() override {
@@ -34,23 +37,20 @@ protected:
 
 TEST_F(SketchEndToEnd, DrawsRestartsTogglesThePointerAndQuits) {
     // Full screen from the first frame on.
-    ASSERT_TRUE(waitFor([this] { return findWindow(); }, 10.0)) << "no window appeared";
-    ASSERT_TRUE(waitFor([this] {
-        locate();
-        return width == screenWidth && height == screenHeight;
-    }, 10.0)) << "window stayed " << width << "x" << height;
+    std::string why;
+    ASSERT_TRUE(waitFullScreen(why)) << why;
 
     // The button as a white outline on black, and the pointer hidden.
-    ASSERT_TRUE(waitFor([this] { return showsOutline(grabButton("outline")); }, 5.0));
+    ASSERT_TRUE(waitFrames([this] { return showsOutline(grabButton("outline")); }));
     moveTo(640, 512);
-    EXPECT_TRUE(waitFor([this] { return pointerHidden(); }, 2.0));
+    EXPECT_TRUE(waitFrames([this] { return pointerHidden(); }));
 
     // A drag leaves a white line on black.
     const int lineY = 300;
     moveTo(200, lineY);
     setButton(1, true);
     dragAcross(200, 700, lineY);
-    bool line = waitFor([&] {
+    bool line = waitFrames([&] {
         Shot s = grab(100, lineY - 50, 700, 100, "line");
         int columns = 0;
         for (int x = 150; x < 750; ++x) {
@@ -64,19 +64,20 @@ TEST_F(SketchEndToEnd, DrawsRestartsTogglesThePointerAndQuits) {
             columns += lit;
         }
         return columns >= 200;
-    }, 2.0);
+    });
     EXPECT_TRUE(line) << "no white line along the drag";
     setButton(1, false);
 
-    // The space bar clears the stroke and the button does not fade.
+    // The space bar clears the stroke and the button does not fade: a fade
+    // would fill it from that frame for a hundred more.
     tap(XK_space);
     bool faded = false;
-    bool cleared = waitFor([&] {
+    bool cleared = waitFrames([&] {
         faded = faded || showsFilledDisc(grabButton("space-button"));
         return litOutsideButton(grab(100, lineY - 50, 700, 100, "space-cleared")) == 0;
-    }, 2.0);
+    });
     EXPECT_TRUE(cleared) << "the space bar left the stroke";
-    for (int i = 0; i < 50; ++i) faded = faded || showsFilledDisc(grabButton("space-button"));
+    waitFrames([&] { return faded = faded || showsFilledDisc(grabButton("space-button")); }, 30);
     EXPECT_FALSE(faded) << "the button faded after the space bar";
     EXPECT_TRUE(showsOutline(grabButton("space-outline")));
 
@@ -85,33 +86,33 @@ TEST_F(SketchEndToEnd, DrawsRestartsTogglesThePointerAndQuits) {
     moveTo(300, 600);
     setButton(1, true);
     dragAcross(300, 800, 600);
-    EXPECT_TRUE(waitFor([this] { return litOutsideButton(grabWindow("second-stroke")) > 0; }, 1.0));
+    EXPECT_TRUE(waitFrames([this] { return litOutsideButton(grabWindow("second-stroke")) > 0; }));
     setButton(1, false);
     moveTo(cx(), cy());
     setButton(1, true);
     // Every filled disc seen, in order, until the outline is back.
     std::vector<int> levels;
-    waitFor([&] {
+    waitFrames([&] {
         Shot s = grabButton("click-fade");
         if (showsFilledDisc(s)) levels.push_back(s.grey(cx(), cy()));
         return !levels.empty() && showsOutline(s);
-    }, 2.0);
+    }, fadeFrames + frameBudget);
     setButton(1, false);
     EXPECT_FALSE(levels.empty()) << "no filled disc after the click";
     EXPECT_TRUE(std::is_sorted(levels.begin(), levels.end())) << "the disc did not brighten steadily";
-    EXPECT_TRUE(waitFor([this] { return litOutsideButton(grabWindow("click-cleared")) == 0; }, 2.0))
+    EXPECT_TRUE(waitFrames([this] { return litOutsideButton(grabWindow("click-cleared")) == 0; }))
         << "the click left the stroke";
-    EXPECT_TRUE(waitFor([this] { return showsOutline(grabButton("click-outline")); }, 2.0));
+    EXPECT_TRUE(waitFrames([this] { return showsOutline(grabButton("click-outline")); }));
 
     // m shows the pointer and hides it again.
     moveTo(640, 512);
     tap(XK_m);
-    EXPECT_TRUE(waitFor([this] { return !pointerHidden(); }, 2.0)) << "m did not show the pointer";
+    EXPECT_TRUE(waitFrames([this] { return !pointerHidden(); })) << "m did not show the pointer";
     tap(XK_m);
-    EXPECT_TRUE(waitFor([this] { return pointerHidden(); }, 2.0)) << "m did not hide the pointer";
+    EXPECT_TRUE(waitFrames([this] { return pointerHidden(); })) << "m did not hide the pointer";
 
     // Escape ends the program with status 0.
-    expectEscapeQuits(*this, 5.0);
+    expectEscapeQuits(*this, 10.0);
 }
 
 }  // namespace

@@ -50,6 +50,8 @@ const int burstBatch = 2500;  // about half a megabyte of queued X events
 const double restSeconds = 1.0;
 // The still-mouse append waits until the trail of 20 updates shows one place.
 const int trailLength = 20;
+// The button's fade after a click, in frames.
+const long fadeFrames = 101;
 
 double secondsSince(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
 
@@ -83,9 +85,8 @@ protected:
         ASSERT_TRUE(connect(why)) << why;
         input.reset(new RandomInput(*this, seed));
         startSketch(SKETCH_BINARY);
-        ASSERT_TRUE(waitFullScreen(10.0, why)) << why;
-        countFrames();
-        ASSERT_TRUE(waitFor([this] { return showsOutline(grabButton("outline"), height); }, 5.0));
+        ASSERT_TRUE(waitFullScreen(why)) << why;
+        ASSERT_TRUE(waitFrames([this] { return showsOutline(grabButton("outline"), height); }));
     }
 
     int uniform(int low, int high) { return input->uniform(low, high); }
@@ -93,12 +94,6 @@ protected:
     void press(unsigned button) { input->press(button); }
     void release(unsigned button) { input->release(button); }
     void releaseAll() { input->releaseAll(); }
-
-    // Frames must keep coming, whatever the stroke holds.
-    bool framesAdvance(long count, double seconds) {
-        long seen = frames();
-        return waitFor([&] { return frames() >= seen + count; }, seconds);
-    }
 
     void randomAction() { input->act(); }
 
@@ -112,15 +107,16 @@ protected:
         moveTo(buttonRadius, height - buttonRadius);
         press(1);
         release(1);
-        EXPECT_TRUE(waitFor([&] { return showsFilledDisc(grabButton("warm-up-disc"), height); }, 5.0));
-        EXPECT_TRUE(waitFor([&] { return showsOutline(grabButton("warm-up-outline"), height); }, 5.0));
+        EXPECT_TRUE(waitFrames([&] { return showsFilledDisc(grabButton("warm-up-disc"), height); }));
+        EXPECT_TRUE(waitFrames([&] { return showsOutline(grabButton("warm-up-outline"), height); },
+                               fadeFrames + frameBudget));
     }
 
     // Restart with everything up and check that the stroke has gone.
     void restartAndCheckCleared(const char* label) {
         releaseAll();
         tap(XK_space);
-        EXPECT_TRUE(waitFor([&] { return litOutsideButton(grabWindow(label), height) == 0; }, 5.0))
+        EXPECT_TRUE(waitFrames([&] { return litOutsideButton(grabWindow(label), height) == 0; }))
             << "the space bar left the stroke on the screen";
     }
 
@@ -132,8 +128,7 @@ protected:
         restartAndCheckCleared("checkpoint-cleared");
         // The trail must show one place before the press for appends to
         // begin at once; frames also show the restart is behind us.
-        long start = frames();
-        EXPECT_TRUE(waitFor([&] { return frames() > start + trailLength + 5; }, 10.0)) << "no frames";
+        EXPECT_TRUE(framesAdvance(trailLength + 5)) << "no frames";
 
         c.before = readMemory(sketch->pid);
         long f0 = frames();
@@ -141,6 +136,7 @@ protected:
         unsigned button = uniform(1, 3);
         press(button);
         idle(restSeconds);
+        framesAdvance(1);
         c.stillFrames = frames() - f0;
         // One drag event per move, between two neighbouring pixels (a move
         // to where the pointer is makes no event), in batches that the
@@ -149,13 +145,13 @@ protected:
         for (int i = 0; i < burstPoints; ++i) {
             moveTo(x + 1 - (i & 1), y);
             if ((i + 1) % burstBatch == 0) {
-                EXPECT_TRUE(framesAdvance(2, 5.0)) << "no frames during the drags";
+                EXPECT_TRUE(framesAdvance(2)) << "no frames during the drags";
             }
         }
         idle(restSeconds);
         // The stroke shows while it is still held: a short drag draws a line.
         dragAcross(x, x + 100, y);
-        EXPECT_TRUE(waitFor([&] { return litOutsideButton(grabWindow("checkpoint-stroke"), height) > 0; }, 5.0))
+        EXPECT_TRUE(waitFrames([&] { return litOutsideButton(grabWindow("checkpoint-stroke"), height) > 0; }))
             << "no stroke on the screen";
         c.held = readMemory(sketch->pid);
         c.heldFrames = frames() - f0;
@@ -225,7 +221,7 @@ TEST_F(Soak, KeepsDrawingWithMemoryInProportionToTheStroke) {
             ++actions;
             ASSERT_TRUE(sketch->running()) << "the sketch ended during the soak";
             if (secondsSince(lastCheck) > 1.0) {
-                ASSERT_TRUE(framesAdvance(1, 5.0)) << "no frame for 5 s";
+                ASSERT_TRUE(framesAdvance(1)) << "the sketch stalled: no frame";
                 lastCheck = Clock::now();
             }
         }
@@ -244,7 +240,7 @@ TEST_F(Soak, KeepsDrawingWithMemoryInProportionToTheStroke) {
     moveTo(width / 2, height / 2);
     const int mPresses = input->mPresses();
     bool hidden = mPresses % 2 == 0;
-    EXPECT_TRUE(waitFor([&] { return pointerHidden() == hidden; }, 5.0)) << mPresses << " presses of m";
+    EXPECT_TRUE(waitFrames([&] { return pointerHidden() == hidden; })) << mPresses << " presses of m";
 
     expectEscapeQuits(*this, 10.0);
 }

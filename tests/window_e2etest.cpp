@@ -6,6 +6,7 @@
 
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -19,6 +20,9 @@
 #include "xSession.h"
 
 namespace {
+
+// The button's fade after a click, in frames.
+const long fadeFrames = 101;
 
 class WindowEndToEnd : public XSession {
 public:
@@ -34,20 +38,16 @@ public:
             }
         }
         startSketch(SKETCH_BINARY);
-        if (!waitFor([this] { return findWindow(); }, 10.0)) {
-            why = "no window appeared";
-            return false;
-        }
-        return true;
+        return waitWindow(why);
     }
 
-    // Waits until the window has the given size and stays so for a while.
+    // Waits until the window has the given size and keeps it for some frames.
     bool settlesAt(int w, int h, std::string& why) {
-        bool there = waitFor([&] {
+        bool there = waitFrames([&] {
             locate();
             return width == w && height == h;
-        }, 10.0);
-        idle(0.3);
+        });
+        framesAdvance(30);
         locate();
         if (there && width == w && height == h) return true;
         why = "window is " + std::to_string(width) + "x" + std::to_string(height);
@@ -63,7 +63,7 @@ public:
         moveTo(200, y);
         setButton(1, true);
         dragAcross(200, 700, y);
-        bool line = waitFor([&] {
+        bool line = waitFrames([&] {
             Shot s = grab(100, 0, 700, height - buttonCornerSide, "drag");
             int columns = 0;
             for (int x = 150; x < 750; ++x) {
@@ -76,7 +76,7 @@ public:
                 columns += lit;
             }
             return columns >= 200;
-        }, 2.0);
+        });
         setButton(1, false);
         return line;
     }
@@ -87,15 +87,15 @@ public:
         moveTo(cx(), cy());
         setButton(1, true);
         std::vector<int> levels;
-        waitFor([&] {
+        waitFrames([&] {
             Shot s = grabButton("click-fade");
             if (showsFilledDisc(s, height)) levels.push_back(s.grey(cx(), cy()));
             return !levels.empty() && showsOutline(s, height);
-        }, 2.0);
+        }, fadeFrames + frameBudget);
         setButton(1, false);
         if (levels.empty()) why = "no filled disc after the click";
         else if (!std::is_sorted(levels.begin(), levels.end())) why = "the disc did not brighten steadily";
-        else if (!waitFor([this] { return litOutsideButton(grabWindow("click-cleared"), height) == 0; }, 2.0))
+        else if (!waitFrames([this] { return litOutsideButton(grabWindow("click-cleared"), height) == 0; }))
             why = "the click left the stroke";
         return why.empty();
     }
@@ -119,11 +119,11 @@ TEST_P(WindowUnderManager, DrawsUnderThePointerAndTheButtonRestarts) {
     ASSERT_TRUE(start(GetParam().policy, why)) << why;
     ASSERT_TRUE(settlesAt(GetParam().width, GetParam().height, why)) << why;
 
-    EXPECT_TRUE(waitFor([this] { return showsOutline(grabButton("outline"), height); }, 5.0))
+    EXPECT_TRUE(waitFrames([this] { return showsOutline(grabButton("outline"), height); }))
         << "no button outline in the window's bottom-left corner";
     EXPECT_TRUE(dragLandsOnRow(600)) << "the drag along row 600 was not drawn there";
     EXPECT_TRUE(clickRestarts(why)) << why;
-    EXPECT_TRUE(waitFor([this] { return showsOutline(grabButton("outline-again"), height); }, 2.0));
+    EXPECT_TRUE(waitFrames([this] { return showsOutline(grabButton("outline-again"), height); }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Managers, WindowUnderManager,
@@ -140,10 +140,10 @@ TEST_F(WindowOnBareServer, CoversTheScreenFromItsOriginAndEscapeEndsItFromTheCor
     ASSERT_TRUE(settlesAt(screenWidth, screenHeight, why)) << why;
     EXPECT_EQ(originX, 0);
     EXPECT_EQ(originY, 0);
-    ASSERT_TRUE(waitFor([this] { return showsOutline(grabButton("outline"), height); }, 5.0));
+    ASSERT_TRUE(waitFrames([this] { return showsOutline(grabButton("outline"), height); }));
 
     moveTo(-originX, -originY);  // the screen's (0, 0)
-    expectEscapeQuits(*this, 5.0);
+    expectEscapeQuits(*this, 10.0);
 }
 
 // A display number that no server on this machine answers.
@@ -159,15 +159,15 @@ std::string unservedDisplay() {
 // With no display to draw on the sketch ends at once, with a failure status
 // and a message that names it and says what DISPLAY must be.
 TEST(SketchWithoutDisplay, NamesItselfAndSaysWhatDisplayMustName) {
-    const std::string output = testing::TempDir() + "sketch-without-display.txt";
+    const ScratchFile output(testing::TempDir() + "sketch-without-display-" + std::to_string(getpid()) + ".txt");
     // A bare name unsets the variable (glibc's putenv).
     for (const std::string& env : {"DISPLAY=" + unservedDisplay(), std::string("DISPLAY")}) {
         SCOPED_TRACE(env);
-        Child sketch({SKETCH_BINARY}, "", {env}, -1, output);
-        ASSERT_TRUE(sketch.waitExit(10.0)) << "still running";
+        Child sketch({SKETCH_BINARY}, "", {env}, -1, output.path);
+        ASSERT_TRUE(sketch.waitExit(budget(30.0))) << "still running";
         EXPECT_TRUE(WIFEXITED(sketch.status)) << "status " << sketch.status;
         EXPECT_NE(WEXITSTATUS(sketch.status), 0);
-        const std::string text = fileText(output);
+        const std::string text = fileText(output.path);
         EXPECT_EQ(text.rfind("sketch: ", 0), 0u) << text;
         EXPECT_NE(text.find("DISPLAY must name a running X server"), std::string::npos) << text;
     }

@@ -83,6 +83,8 @@ std::string fileText(const std::string& path) {
     return text.str();
 }
 
+ScratchFile::~ScratchFile() { std::remove(path.c_str()); }
+
 ProcessMemory readMemory(pid_t pid) {
     ProcessMemory memory;
     char path[64];
@@ -96,4 +98,22 @@ ProcessMemory readMemory(pid_t pid) {
     }
     std::fclose(f);
     return memory;
+}
+
+double cpuSeconds(pid_t pid) {
+    char path[64];
+    std::snprintf(path, sizeof path, "/proc/%d/stat", (int)pid);
+    std::string stat = fileText(path);
+    // The fields after the command's name, which may hold spaces, from the
+    // state on: user and system time are the 12th and 13th.
+    size_t end = stat.rfind(')');
+    if (end == std::string::npos) return 0.0;
+    std::istringstream fields(stat.substr(end + 1));
+    std::string field;
+    unsigned long long user = 0, system = 0;
+    for (int i = 1; i <= 13 && fields >> field; ++i) {
+        if (i == 12) user = std::stoull(field);
+        if (i == 13) system = std::stoull(field);
+    }
+    return double(user + system) / sysconf(_SC_CLK_TCK);
 }

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Calls ok until it returns true or the time is up; ok's last answer.
@@ -43,6 +44,17 @@ public:
 // cannot be read.
 std::string fileText(const std::string& path);
 
+// A file a child writes (its output, a tool's log), removed when the test
+// is done with it, however the test ends.
+struct ScratchFile {
+    explicit ScratchFile(std::string path) : path(std::move(path)) {}
+    ~ScratchFile();
+    ScratchFile(const ScratchFile&) = delete;
+    ScratchFile& operator=(const ScratchFile&) = delete;
+
+    std::string path;
+};
+
 // Resident memory of a process in kB: now and at its peak. Both 0 when
 // /proc has no such process.
 struct ProcessMemory {
@@ -50,3 +62,8 @@ struct ProcessMemory {
     long hwmKb = 0;
 };
 ProcessMemory readMemory(pid_t pid);
+
+// Processor time a process has used so far, user and system, in seconds:
+// its own progress, whatever else the machine runs. 0 when /proc has no
+// such process.
+double cpuSeconds(pid_t pid);

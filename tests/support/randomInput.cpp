@@ -232,9 +232,9 @@ void RandomInput::dragToEdge(int edge) {
     reached[edge] = true;
     switch (edge) {
     case 0: tx = -x.originX; beyondX = -50; break;
-    case 1: tx = screenWidth - 1 - x.originX; beyondX = 50; break;
+    case 1: tx = x.server.width - 1 - x.originX; beyondX = 50; break;
     case 2: ty = -x.originY; beyondY = -50; break;
-    default: ty = screenHeight - 1 - x.originY; beyondY = 50; break;
+    default: ty = x.server.height - 1 - x.originY; beyondY = 50; break;
     }
     const int steps = uniform(5, 40);
     for (int i = 1; i <= steps; ++i) {

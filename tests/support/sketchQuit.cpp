@@ -7,21 +7,20 @@
 #include <X11/keysym.h>
 #include <sys/wait.h>
 
-namespace {
-
-void checkExit(XSession& x, bool ended, double seconds) {
-    ASSERT_TRUE(ended) << "still running " << seconds << " s after Escape: killed";
-    ASSERT_TRUE(WIFEXITED(x.sketch->status)) << "status " << x.sketch->status;
-    EXPECT_EQ(WEXITSTATUS(x.sketch->status), 0);
-    EXPECT_EQ(XSession::xErrors(), 0);
-}
-
-}  // namespace
-
-bool expectEscapeQuits(XSession& x, double seconds) {
+bool expectEscapeQuits(XSession& x, double exitSeconds) {
     x.tap(XK_Escape);
-    bool ended = x.sketch->waitExit(seconds);
+    const long before = x.frames();
+    bool ended = x.waitFrames([&] { return x.sketchEnded(); });
+    const bool drawing = !ended && x.frames() >= before + XSession::frameBudget;
+    // It stopped drawing: on its way out, which a leak check makes long.
+    if (!ended && !drawing) ended = x.sketch->waitExit(budget(exitSeconds));
     if (!ended) x.sketch->kill();
-    checkExit(x, ended, seconds);
+    [&] {
+        ASSERT_FALSE(drawing) << "still drawing " << XSession::frameBudget << " frames after Escape: killed";
+        ASSERT_TRUE(ended) << "still running " << budget(exitSeconds) << " s after it stopped drawing: killed";
+        ASSERT_TRUE(WIFEXITED(x.sketch->status)) << "status " << x.sketch->status;
+        EXPECT_EQ(WEXITSTATUS(x.sketch->status), 0);
+        EXPECT_EQ(XSession::xErrors(), 0);
+    }();
     return ended;
 }

@@ -10,7 +10,7 @@
 #include "childProcess.h"
 
 // Starts program with the policy ("refuse" or "shrink") on display ("" for
-// the test's own DISPLAY) and waits up to 5 s until it holds the root's
-// configure redirect, seen through dpy; null if it never did.
+// the test's own DISPLAY) and waits until it holds the root's configure
+// redirect, seen through dpy; null if it ended or never did.
 std::unique_ptr<Child> startWindowManager(const std::string& program, const char* policy,
                                           const std::string& display, Display* dpy);

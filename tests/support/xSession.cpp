@@ -30,17 +30,17 @@ int countError(Display*, XErrorEvent*) {
 
 }  // namespace
 
-XServer::XServer() {
+XServer::XServer(int width, int height) : width(width), height(height) {
     int fds[2];
     if (pipe(fds) != 0) return;
     std::string fd = std::to_string(fds[1]);
     xvfb.reset(new Child({"/usr/bin/Xvfb", "-displayfd", fd, "-screen", "0",
-                          std::to_string(screenWidth) + "x" + std::to_string(screenHeight) + "x24", "-nolisten",
-                          "tcp"},
+                          std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten", "tcp"},
                          "", {}, fds[1], "/dev/null"));
     close(fds[1]);
     std::string number;
-    auto deadline = Clock::now() + std::chrono::seconds(10);
+    // A server that fails to start closes the pipe as it exits.
+    auto deadline = Clock::now() + std::chrono::duration<double>(budget(60.0));
     while (Clock::now() < deadline) {
         pollfd p = {fds[0], POLLIN, 0};
         if (poll(&p, 1, 100) <= 0) continue;
@@ -55,7 +55,7 @@ XServer::XServer() {
     close(fds[0]);
 }
 
-XSession::XSession() {
+XSession::XSession(int screenWidth, int screenHeight) : server(screenWidth, screenHeight) {
     if (const char* dir = std::getenv("SKETCH_E2E_SHOTS")) shotDir = dir;
 }
 
@@ -69,7 +69,8 @@ bool XSession::connect(std::string& why) {
         why = "Xvfb did not start";
         return false;
     }
-    if (!waitFor([this] { return (dpy = XOpenDisplay(server.display.c_str())) != nullptr; }, 5.0)) {
+    waitFor([this] { return (dpy = XOpenDisplay(server.display.c_str())) || !server.xvfb->running(); }, budget(30.0));
+    if (!dpy) {
         why = "no connection to " + server.display;
         return false;
     }
@@ -112,24 +113,63 @@ void XSession::locate() {
     XTranslateCoordinates(dpy, window, root, 0, 0, &originX, &originY, &child);
 }
 
-bool XSession::waitFullScreen(double seconds, std::string& why) {
-    if (!waitFor([this] { return findWindow(); }, seconds)) {
-        why = "no window appeared";
+bool XSession::waitWindow(std::string& why) {
+    if (!whileDrawing([this](long) { return findWindow(); })) {
+        why = sketchEnded() ? "the sketch ended with no window" : "no window appeared";
         return false;
     }
-    bool full = waitFor([this] {
+    countFrames();
+    return true;
+}
+
+bool XSession::waitFullScreen(std::string& why) {
+    if (!waitWindow(why)) return false;
+    bool full = waitFrames([this] {
         locate();
-        return width == screenWidth && height == screenHeight;
-    }, seconds);
+        return width == server.width && height == server.height;
+    });
     if (!full) why = "window stayed " + std::to_string(width) + "x" + std::to_string(height);
     return full;
+}
+
+bool XSession::waitFrames(const std::function<bool()>& ok, long count) {
+    const long limit = frames() + count;
+    bool holds = false;
+    // The count is read before the check: what ok() sees is at least that frame.
+    whileDrawing([&](long now) { return (holds = ok()) || now >= limit; });
+    return holds;
+}
+
+bool XSession::framesAdvance(long count) {
+    const long target = frames() + count;
+    return whileDrawing([&](long now) { return now >= target; });
+}
+
+bool XSession::whileDrawing(const std::function<bool(long)>& done) {
+    long seen = frames();
+    auto lastFrame = Clock::now();
+    double cpuAtLastFrame = cpuSeconds(sketch->pid);
+    const auto stall = std::chrono::duration<double>(stallSeconds);
+    while (true) {
+        long now = frames();
+        if (done(now)) return true;
+        if (sketchEnded()) return false;
+        if (now != seen) {
+            seen = now;
+            lastFrame = Clock::now();
+            cpuAtLastFrame = cpuSeconds(sketch->pid);
+        } else if (Clock::now() - lastFrame > stall || cpuSeconds(sketch->pid) - cpuAtLastFrame > stallCpuSeconds) {
+            return false;
+        }
+        pause(1);
+    }
 }
 
 Shot XSession::grab(int x, int y, int w, int h, const char* label) {
     Shot shot;
     int left = std::max({x, -originX, 0}), top = std::max({y, -originY, 0});
-    int right = std::min({x + w, screenWidth - originX, width});
-    int bottom = std::min({y + h, screenHeight - originY, height});
+    int right = std::min({x + w, server.width - originX, width});
+    int bottom = std::min({y + h, server.height - originY, height});
     if (right <= left || bottom <= top) return shot;
     XImage* image = XGetImage(dpy, window, left, top, right - left, bottom - top, AllPlanes, ZPixmap);
     if (!image) return shot;

@@ -5,21 +5,25 @@
 
 #include <X11/Xlib.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "childProcess.h"
 #include "testScreen.h"
+#include "testTime.h"
 
+// The screen of the end-to-end tests unless a session asks for another.
 const int screenWidth = testScreenWidth, screenHeight = testScreenHeight;
 
-// A private Xvfb of screenWidth x screenHeight x 24; the display number
-// comes back on a pipe once it accepts clients.
+// A private Xvfb of width x height x 24; the display number comes back on a
+// pipe once it accepts clients.
 class XServer {
 public:
-    XServer();
+    XServer(int width, int height);
 
+    int width, height;
     std::unique_ptr<Child> xvfb;
     std::string display;  // empty when the server did not come up
 };
@@ -47,7 +51,7 @@ struct Shot {
 
 class XSession {
 public:
-    XSession();
+    explicit XSession(int screenWidth = ::screenWidth, int screenHeight = ::screenHeight);
     ~XSession();
     XSession(const XSession&) = delete;
     XSession& operator=(const XSession&) = delete;
@@ -67,8 +71,36 @@ public:
     bool findWindow();
     // The window's size and where its origin lies on the screen.
     void locate();
+    // Waits for the sketch's window to show while the sketch runs and does
+    // not stall, then counts its frames; the reason on failure.
+    bool waitWindow(std::string& why);
     // Waits for the window and for it to cover the screen; the reason on failure.
-    bool waitFullScreen(double seconds, std::string& why);
+    bool waitFullScreen(std::string& why);
+
+    // Waits until ok() holds while the sketch draws. False once the sketch
+    // has drawn the given number of frames more with ok() still false, has
+    // stalled, or has ended: a budget in frames holds however slow the
+    // machine, and a fault shows after that many frames.
+    bool waitFrames(const std::function<bool()>& ok, long frames = frameBudget);
+    // Waits until the sketch has drawn the given number of frames more; false
+    // if it ends or stalls first.
+    bool framesAdvance(long count);
+    // Whether the sketch was started and has ended.
+    bool sketchEnded() { return sketch && !sketch->running(); }
+
+    // Far more frames than a change the sketch shows on its next frame needs
+    // to reach the screen: input in flight, a frame or two queued.
+    static const long frameBudget = 100;
+    // The sketch has stalled when it goes without a frame (or, before its
+    // window shows, without one) while it spends stallCpuSeconds of its own
+    // processor time, busy on something else; or for stallSeconds on the
+    // clock, waiting on something that does not come. Its own time is
+    // counted at its own pace however loaded the machine; the clock's
+    // budget is for a wait on a server the load slows down. Both are far
+    // longer than the sketch takes to start or to draw a frame; a session
+    // under a slower tool raises them.
+    double stallCpuSeconds = budget(20.0);
+    double stallSeconds = budget(120.0);
 
     // The part of the rectangle (window pixels) that the screen shows.
     Shot grab(int x, int y, int w, int h, const char* label);
@@ -104,6 +136,9 @@ public:
     int width = 0, height = 0, originX = 0, originY = 0;
 
 private:
+    // Calls done with the frames counted so far until it returns true; false
+    // as soon as the sketch has ended or has stalled.
+    bool whileDrawing(const std::function<bool(long)>& done);
     void keep(const Shot& shot, const char* label);
 
     std::string shotDir;  // SKETCH_E2E_SHOTS: screenshots kept there as PPM
