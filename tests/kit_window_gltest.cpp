@@ -1,7 +1,8 @@
 // The GLUT window on the test display: its size through start-up, after the
 // switch to full screen and whatever a window manager or a resize does, the
 // loop turned through GLUT's callbacks, the cost of a size query, the
-// pointer shown and hidden, and the pointer's moves with no button held.
+// pointer shown (as the root shows it) and hidden, and the pointer's moves
+// with no button held.
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 // After gtest, whose own names Xlib's macros (None, Bool) would replace.
@@ -9,10 +10,10 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
-#include <chrono>
+#include <GL/glx.h>
+
 #include <functional>
 #include <memory>
-#include <thread>
 #include <vector>
 
 #include "childProcess.h"
@@ -25,6 +26,7 @@
 #include "pixels.h"
 #include "realWindow.h"
 #include "testScreen.h"
+#include "testTime.h"
 #include "testWindowManager.h"
 #include "xPointer.h"
 
@@ -78,27 +80,28 @@ protected:
     }
     void TearDown() override { closeApp(); }
 
-    // Lets GLUT handle X's events until done() holds, for at most a second.
-    bool pumpUntil(const std::function<bool()>& done) {
-        for (int i = 0; i < 200; ++i) {
-            pumpGlutEvents();
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return false;
+    // Lets GLUT handle X's events until done() holds, or until gone() says
+    // it never will. The server answers within milliseconds on an idle
+    // machine; the budget is for a loaded one.
+    bool pumpUntil(const std::function<bool()>& done, const std::function<bool()>& gone = nullptr) {
+        return pumpGlutEventsUntil(done, 20.0, gone);
+    }
+
+    // Lets GLUT handle X's events until the server has mapped its window
+    // and GLUT has had what the map brought (the expose, its first reshape).
+    bool pumpUntilMapped() {
+        unsigned long window = currentGlWindow();
+        bool mapped = pumpUntil([&] {
+            XWindowAttributes a;
+            return XGetWindowAttributes(testDisplay(), window, &a) && a.map_state == IsViewable;
+        });
+        pumpGlutEventsAfterRoundTrip();
+        return mapped;
     }
 
     // Lets GLUT handle X's events until a reshape to size has arrived.
     bool pumpUntilReshapedTo(Size size) {
         return pumpUntil([&] { return !resizes.empty() && resizes.back() == size; });
-    }
-
-    // Turns GLUT's loop for the given time, as its main loop would.
-    void pumpFor(int milliseconds) {
-        for (int i = 0; i < milliseconds / 5; ++i) {
-            pumpGlutEvents();
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
     }
 
     ofAppGlutWindow* glut = nullptr;
@@ -157,46 +160,54 @@ TEST_F(KitWindow, GlutCallbacksTurnTheLoop) {
     EXPECT_EQ(app->updates, 2);
     // GLUT redisplays only a window the server has mapped, which may take a
     // moment on a busy display.
-    for (int i = 0; i < 400 && app->draws == 0; ++i) {
-        pumpGlutEvents();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    EXPECT_GE(app->draws, 1);
+    EXPECT_TRUE(pumpUntil([&] { return app->draws >= 1; })) << "no draw";
 }
 
 TEST_F(KitWindow, SizeQueriesAreCheap) {
-    // A round trip to the X server per query would take tens of seconds.
+    // A sketch asks for the size many times a frame: no query may cost a
+    // request to the X server, which is a round trip when it has an answer.
     startApp(app);
-    const int calls = 1000000;
+    Display* glutDisplay = glXGetCurrentDisplay();
+    ASSERT_NE(glutDisplay, nullptr);
+    XSync(glutDisplay, False);
+    const unsigned long nextRequest = NextRequest(glutDisplay);
+    const int calls = 1000;
     long sum = 0;
-    auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < calls; ++i) sum += windowWidth() + windowHeight();
-    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_EQ(sum, long(calls) * (1024 + 768));
-    EXPECT_LT(seconds, 0.5);
-    RecordProperty("nanoseconds_per_query", static_cast<int>(seconds * 1e9 / (2.0 * calls)));
+    EXPECT_EQ(NextRequest(glutDisplay) - nextRequest, 0u) << "requests sent to the X server by " << calls
+                                                          << " width and height queries";
 }
 
-TEST_F(KitWindow, HidingThePointerHidesItOverTheWindow) {
+// Shown, the pointer over the window is the one the root window shows (the
+// user's own), not one of GLUT's shapes; hidden, it has no visible pixel.
+TEST_F(KitWindow, PointerShownIsTheRootsPointerHiddenHasNoVisiblePixel) {
     if (!canSeePointer()) GTEST_SKIP() << "no XFixes";
     startApp(app);
     unsigned long window = currentGlWindow();
     ASSERT_NE(window, 0u);
-    auto shows = [&] {
-        pumpGlutEvents();  // sends GLUT's pointer change to the server
-        bool visible = false;
-        EXPECT_TRUE(pointerShowsOver(window, visible));
-        return visible;
+    CursorImage root;
+    ASSERT_TRUE(rootPointerImage(window, root)) << "the pointer could not be kept over the root";
+    ASSERT_GT(root.visiblePixels(), 0) << root;
+    auto image = [&] {
+        pumpGlutEventsAfterRoundTrip();  // the server has GLUT's pointer change
+        CursorImage over;
+        EXPECT_TRUE(pointerImageOver(window, over)) << "the pointer could not be kept over the window";
+        return over;
     };
+    auto expectShown = [&](const CursorImage& over) {
+        EXPECT_EQ(over, root) << "over the window: " << over << "; over the root: " << root;
+    };
+    auto expectHidden = [&](const CursorImage& over) { EXPECT_EQ(over.visiblePixels(), 0) << over; };
     ASSERT_EQ(cursorCounter(), 0);
-    EXPECT_TRUE(shows());
+    expectShown(image());
     showCursor(false);
-    EXPECT_FALSE(shows());
+    expectHidden(image());
     showCursor(false);
     showCursor(true);
-    EXPECT_FALSE(shows());  // the counter is still -1
+    expectHidden(image());  // the counter is still -1
     showCursor(true);
-    EXPECT_TRUE(shows());
+    expectShown(image());
 }
 
 // A pointer move as the application saw it: mouseMoved's arguments and the
@@ -237,11 +248,7 @@ TEST_F(KitWindow, PointerMovesWithNoButtonHeldReachMouseMovedFromTheFirstTurnOn)
     // GLUT redisplays the window once the server has mapped it; that turn
     // is had before the kit's callbacks are hooked up, so the first display
     // turn below is the kit's first.
-    ASSERT_TRUE(pumpUntil([&] {
-        XWindowAttributes a;
-        return XGetWindowAttributes(testDisplay(), window, &a) && a.map_state == IsViewable;
-    }));
-    pumpFor(50);
+    ASSERT_TRUE(pumpUntilMapped());
 
     std::vector<Move> moves;
     std::vector<int> keys;
@@ -286,7 +293,7 @@ TEST_F(KitWindow, ATurnDrawsAtTheSizeTheServerHasBeforeAnyReshape) {
         viewports.push_back(viewportSize());
     };
     startApp(app);
-    pumpFor(100);  // the window is mapped and GLUT has had its first reshape
+    ASSERT_TRUE(pumpUntilMapped());
     drawnAt.clear();
     viewports.clear();
     ASSERT_TRUE(resizes.empty());
@@ -298,7 +305,8 @@ TEST_F(KitWindow, ATurnDrawsAtTheSizeTheServerHasBeforeAnyReshape) {
     EXPECT_EQ(drawnAt[0], (Size{800, 600}));
     EXPECT_EQ(viewports[0], (Size{800, 600}));
     EXPECT_EQ(resizes, (std::vector<Size>{{800, 600}}));
-    pumpFor(200);
+    // The resize's configure event reached GLUT before its round trip's answer.
+    pumpGlutEventsAfterRoundTrip();
     EXPECT_EQ(resizes, (std::vector<Size>{{800, 600}}));
 }
 
@@ -320,6 +328,27 @@ protected:
         KitWindow::SetUp();
     }
 
+    // Waits until the manager has answered every request that reached the
+    // server so far. It answers in order, so once it has mapped a window
+    // the test asks it to map now, it is done with all before. The window
+    // takes no input and draws nothing: its coming and going exposes no
+    // other window.
+    bool managerHasAnswered() {
+        Display* d = testDisplay();
+        XSetWindowAttributes attributes = {};
+        Window probe = XCreateWindow(d, DefaultRootWindow(d), 0, 0, 1, 1, 0, 0, InputOnly, CopyFromParent, 0,
+                                     &attributes);
+        XSelectInput(d, probe, StructureNotifyMask);
+        XMapWindow(d, probe);
+        XFlush(d);
+        XEvent e;
+        bool mapped = pumpUntil([&] { return XCheckTypedWindowEvent(d, probe, MapNotify, &e); },
+                                [&] { return !manager->running(); });
+        XDestroyWindow(d, probe);
+        XSync(d, False);
+        return mapped;
+    }
+
     std::unique_ptr<Child> manager;
 };
 
@@ -338,7 +367,11 @@ TEST_P(KitWindowManaged, EveryTurnDrawsAtTheSizeTheManagerGave) {
     EXPECT_EQ(drawnAt[0], (Size{1024, 768}));
     EXPECT_EQ(viewports[0], onServer[0]);
 
-    pumpFor(300);
+    // GLUT sends the request for the full screen, the manager answers it,
+    // and GLUT has the answer.
+    pumpGlutEventsAfterRoundTrip();
+    ASSERT_TRUE(managerHasAnswered()) << "the manager " << (manager->running() ? "did not answer" : "has exited");
+    pumpGlutEventsAfterRoundTrip();
     displayTurn();
     EXPECT_EQ(onServer.back(), GetParam().settled);
     EXPECT_EQ(drawnAt.back(), GetParam().settled);
