@@ -93,8 +93,9 @@ xClientConnected() {
     [[ $link == socket:\[*\] ]] && inode=${link//[!0-9]/} && held[$inode]=1
   done
   local _num _refs _protocol _flags _type state path
+  # grep first: a loaded machine's list runs to thousands of sockets.
   while read -r _num _refs _protocol _flags _type state inode path; do
-    [ "$state" = 03 ] && [ -n "${held[$inode]-}" ] && [[ $path == *.X11-unix/X* ]] && return 0
-  done </proc/net/unix
+    [ "$state" = 03 ] && [ -n "${held[$inode]-}" ] && return 0
+  done < <(grep -F '.X11-unix/X' /proc/net/unix)
   return 1
 }
