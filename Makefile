@@ -3,6 +3,9 @@
 # make bench: install what is missing, build the benchmarks, run them and
 #   print their tables (BENCH_ARGS passes options, e.g. --benchmark_filter=).
 BENCH_ARGS ?=
+# The build's own make calls nest several deep: their directory lines would
+# bury its progress.
+MAKEFLAGS += --no-print-directory
 
 .PHONY: run test bench deps build
 deps:

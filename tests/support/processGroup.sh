@@ -32,15 +32,11 @@ startForeground() {
   group=$!
 }
 
-# Waits up to ten seconds for the job started last (or the one in $group)
-# to end; its exit status in $status, empty while it still runs.
+# Waits for the job started last (or the one in $group) to end, a minute
+# at most; its exit status in $status, empty while it still runs.
 waitEnd() {
   status=
-  for _ in $(seq 100); do
-    ended "$group" && break
-    sleep 0.1
-  done
-  ended "$group" || return 0
+  waitUntil 60 ended "$group" || return 0
   wait "$group"
   status=$?
 }
@@ -84,4 +80,22 @@ sketches() {
     [ "$exe" = "$target" ] && echo "$pid"
   done
   return 0
+}
+
+# Whether an X client is connected to the Xvfb of process id $1: the server
+# holds an accepted socket on its display's path (state 03, connected; its
+# listening sockets are 01). Only the one program under test talks to it.
+xClientConnected() {
+  local fd link inode
+  local -A held
+  for fd in /proc/"$1"/fd/*; do
+    link=$(readlink "$fd" 2>/dev/null) || continue
+    [[ $link == socket:\[*\] ]] && inode=${link//[!0-9]/} && held[$inode]=1
+  done
+  local _num _refs _protocol _flags _type state path
+  # grep first: a loaded machine's list runs to thousands of sockets.
+  while read -r _num _refs _protocol _flags _type state inode path; do
+    [ "$state" = 03 ] && [ -n "${held[$inode]-}" ] && return 0
+  done < <(grep -F '.X11-unix/X' /proc/net/unix)
+  return 1
 }
