@@ -104,11 +104,17 @@ TEST_F(KitRouting, StartSeedsTheGeneratorFromTheTickCount) {
 }
 
 TEST(KitTicks, CountMilliseconds) {
+    // Bracketed by the standard clock, which a loaded machine may stretch
+    // from 50 ms to any length: the ticks must follow it, a millisecond each.
+    using Clock = std::chrono::steady_clock;
+    auto start = Clock::now();
     unsigned before = tickCount();
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     unsigned elapsed = tickCount() - before;
+    auto bracket = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
     EXPECT_GE(elapsed, 50u);
-    EXPECT_LT(elapsed, 1000u);
+    // Each tick reading truncates to its millisecond.
+    EXPECT_LE(elapsed, (unsigned long)bracket + 1);
 }
 
 TEST_F(KitRouting, MouseEventsBeforeTheFirstDisplayTurnAreDroppedKeysAreNot) {
