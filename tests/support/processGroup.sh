@@ -34,12 +34,7 @@ startForeground() {
 
 # Waits for the job started last (or the one in $group) to end, a minute
 # at most; its exit status in $status, empty while it still runs.
-waitEnd() {
-  status=
-  waitUntil 60 ended "$group" || return 0
-  wait "$group"
-  status=$?
-}
+waitEnd() { waitStatus 60 "$group"; }
 
 # A process that is gone, or dead and not yet waited for.
 ended() {
@@ -98,4 +93,31 @@ xClientConnected() {
     [ "$state" = 03 ] && [ -n "${held[$inode]-}" ] && return 0
   done < <(grep -F '.X11-unix/X' /proc/net/unix)
   return 1
+}
+
+# Waits up to SECONDS for $2, a child of this shell, to end; its exit status
+# in $status, empty while it still runs.
+waitStatus() {
+  status=
+  waitUntil "$1" ended "$2" || return 0
+  wait "$2" 2>/dev/null
+  status=$?
+}
+
+# Whether SIGNAL (a name) is pending for a process, from its pending masks.
+signalPending() {
+  local bit key mask
+  bit=$(($(kill -l "$2") - 1))
+  [ -r "/proc/$1/status" ] || return 1
+  while read -r key mask; do
+    case $key in
+      SigPnd: | ShdPnd:) (((0x$mask >> bit & 1) == 1)) && return 0 ;;
+    esac
+  done <"/proc/$1/status"
+  return 1
+}
+
+# Whether a process sleeps in a wait for a child of its own.
+waitingForChild() {
+  [ "$(cat "/proc/$1/wchan" 2>/dev/null)" = do_wait ]
 }
