@@ -90,7 +90,7 @@ public:
 
     // Far more frames than a change the sketch shows on its next frame needs
     // to reach the screen: input in flight, a frame or two queued.
-    static const long frameBudget = 100;
+    static constexpr long frameBudget = 100;
     // The sketch has stalled when it goes without a frame (or, before its
     // window shows, without one) while it spends stallCpuSeconds of its own
     // processor time, busy on something else; or for stallSeconds on the
