@@ -97,6 +97,18 @@ protected:
 
     void randomAction() { input->act(); }
 
+    // Taps m twice, each seen through the pointer (the random input may
+    // have left it shown): the sketch has then had every event sent before,
+    // and has drawn frames since.
+    bool takenInOrder() {
+        const bool hidden = pointerHidden();
+        tap(XK_m);
+        bool toggled = waitFrames([&] { return pointerHidden() != hidden; });
+        tap(XK_m);
+        bool back = waitFrames([&] { return pointerHidden() == hidden; });
+        return toggled && back && framesAdvance(2);
+    }
+
     // Everything the sketch can draw, once: the software renderer builds
     // its code for each drawing state when first met, and keeps it.
     void warmUp() {
@@ -153,6 +165,10 @@ protected:
         dragAcross(x, x + 100, y);
         EXPECT_TRUE(waitFrames([&] { return litOutsideButton(grabWindow("checkpoint-stroke"), height) > 0; }))
             << "no stroke on the screen";
+        // A loaded machine's sketch may still be taking the burst in; its
+        // events come in order, so once m has shown the pointer every drag
+        // before it has laid its point, and the next frames draw them all.
+        EXPECT_TRUE(takenInOrder()) << "m did not toggle the pointer after the drags";
         c.held = readMemory(sketch->pid);
         c.heldFrames = frames() - f0;
         c.heldSeconds = secondsSince(t0);
