@@ -153,12 +153,14 @@ bool XSession::whileDrawing(const std::function<bool(long)>& done) {
     while (true) {
         long now = frames();
         if (done(now)) return true;
-        if (sketchEnded()) return false;
+        // A sketch that stalled once fails every later wait at once.
+        if (sketchEnded() || stalled) return false;
         if (now != seen) {
             seen = now;
             lastFrame = Clock::now();
             cpuAtLastFrame = cpuSeconds(sketch->pid);
         } else if (Clock::now() - lastFrame > stall || cpuSeconds(sketch->pid) - cpuAtLastFrame > stallCpuSeconds) {
+            stalled = true;
             return false;
         }
         pause(1);

@@ -91,14 +91,13 @@ public:
     // Far more frames than a change the sketch shows on its next frame needs
     // to reach the screen: input in flight, a frame or two queued.
     static constexpr long frameBudget = 100;
-    // The sketch has stalled when it goes without a frame (or, before its
-    // window shows, without one) while it spends stallCpuSeconds of its own
-    // processor time, busy on something else; or for stallSeconds on the
-    // clock, waiting on something that does not come. Its own time is
-    // counted at its own pace however loaded the machine; the clock's
-    // budget is for a wait on a server the load slows down. Both are far
-    // longer than the sketch takes to start or to draw a frame; a session
-    // under a slower tool raises them.
+    // The sketch has stalled when no frame comes while it spends
+    // stallCpuSeconds of its own processor time (busy on something else),
+    // or for stallSeconds on the clock (waiting on something that does not
+    // come). Its own time runs at its own pace however loaded the machine;
+    // the clock's budget covers a wait on a server the load slows down.
+    // Both are far longer than a start or a frame takes; a session under a
+    // slower tool raises them.
     double stallCpuSeconds = budget(20.0);
     double stallSeconds = budget(120.0);
 
@@ -143,6 +142,7 @@ private:
 
     std::string shotDir;  // SKETCH_E2E_SHOTS: screenshots kept there as PPM
     int shotNumber = 0;
+    bool stalled = false;
     int damageEvent = -1;
     unsigned long damage = 0;
     long frameCount = 0;
