@@ -16,9 +16,6 @@
 
 namespace {
 
-// The button's fade after a click, in frames.
-const long fadeFrames = 101;
-
 class SketchEndToEnd : public ::testing::Test, protected XSession {
 protected:
     void SetUp() override {

@@ -50,8 +50,6 @@ const int burstBatch = 2500;  // about half a megabyte of queued X events
 const double restSeconds = 1.0;
 // The still-mouse append waits until the trail of 20 updates shows one place.
 const int trailLength = 20;
-// The button's fade after a click, in frames.
-const long fadeFrames = 101;
 
 double secondsSince(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
 

@@ -21,9 +21,6 @@
 
 namespace {
 
-// The button's fade after a click, in frames.
-const long fadeFrames = 101;
-
 class WindowEndToEnd : public XSession {
 public:
     // Starts the window manager with the given policy (none when null), then

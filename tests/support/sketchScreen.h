@@ -6,6 +6,8 @@
 #include "xSession.h"
 
 const int buttonRadius = 30;
+// The button's fade after a click, in frames.
+const long fadeFrames = 101;
 // The square in the bottom-left corner that holds the button, with a margin.
 const int buttonCornerSide = 2 * buttonRadius + 8;
 
