@@ -26,7 +26,6 @@
 #include "pixels.h"
 #include "realWindow.h"
 #include "testScreen.h"
-#include "testTime.h"
 #include "testWindowManager.h"
 #include "xPointer.h"
 

@@ -20,7 +20,6 @@ struct CursorImage {
     bool operator==(const CursorImage& o) const {
         return width == o.width && height == o.height && xhot == o.xhot && yhot == o.yhot && pixels == o.pixels;
     }
-    bool operator!=(const CursorImage& o) const { return !(*this == o); }
 };
 
 // Size, hot spot and visible pixel count, for failure messages.

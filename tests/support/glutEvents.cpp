@@ -10,8 +10,6 @@
 
 #include "testTime.h"
 
-void pumpGlutEvents() { glutMainLoopEvent(); }
-
 void pumpGlutEventsAfterRoundTrip() {
     glutMainLoopEvent();
     // GLUT draws on the current context, so its display is the context's.

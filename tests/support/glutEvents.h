@@ -4,9 +4,6 @@
 
 #include <functional>
 
-// Handles the events GLUT has queued and its pending window work, then
-// returns.
-void pumpGlutEvents();
 // A pass that sends GLUT's pending window work, a round trip on GLUT's
 // connection, and a pass that handles whatever the server sent GLUT before
 // it answered. Afterwards the server has done all GLUT asked, and GLUT has

@@ -90,15 +90,7 @@ bool rootPointerImage(unsigned long window, CursorImage& image) {
     int x, y;
     if (right < screenWidth) x = right, y = bottom < screenHeight ? bottom : 0;
     else if (bottom < screenHeight) x = 0, y = bottom;
-    else if (left > 0) x = 0, y = 0;
-    else if (top > 0) x = 0, y = 0;
+    else if (left > 0 || top > 0) x = 0, y = 0;
     else return false;
     return imageWhileOver(None, x, y, image);
-}
-
-bool pointerShowsOver(unsigned long window, bool& shows) {
-    CursorImage image;
-    if (!pointerImageOver(window, image)) return false;
-    shows = image.visiblePixels() > 0;
-    return true;
 }

@@ -17,6 +17,3 @@ bool pointerImageOver(unsigned long window, CursorImage& image);
 // once when the window covers the whole screen, and when the pointer could
 // not be kept over the root.
 bool rootPointerImage(unsigned long window, CursorImage& image);
-// pointerImageOver, then shows set to whether the image has any pixel that
-// is not fully transparent.
-bool pointerShowsOver(unsigned long window, bool& shows);
